@@ -1,0 +1,61 @@
+#include "runtime/form.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+Form::Form(const QString &name, const QString &caption, QSize designSize)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowIcon(QGuiApplication::windowIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    QPalette teal = palette();
+    teal.setColor(QPalette::Window, QColor(0, 128, 128));
+    setPalette(teal);
+    setAutoFillBackground(true);
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setPixelSize(11);
+    setFont(base);
+    resize(designSize);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    setWindowState(Qt::WindowMaximized);
+}
+
+void Form::makeFixedDialog()
+{
+    m_fixed = true;
+    setWindowState(Qt::WindowNoState);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible) {
+        // Enter in an entry box must not press some button: only a button made the default
+        // on purpose answers it.
+        for (QPushButton *button : findChildren<QPushButton *>())
+            if (!button->isDefault())
+                button->setAutoDefault(false);
+        if (!m_fixed && !isVisible())
+            setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    QDialog::setVisible(visible);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes no window: only "Quitter" and the close box do.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+// The base of every window: teal, centred, opened maximised, base font "MS Sans Serif" 11 px.
+// A window is created once and only ever hidden ("Quitter", the close box), so it keeps
+// everything it holds between openings. Every window but the main menu opens with exec().
+class Form : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // name: the objectName (class name without its leading T); designSize: the client size
+    // the window was drawn at, used when it is not maximised.
+    Form(const QString &name, const QString &caption, QSize designSize);
+
+    void setVisible(bool visible) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    // The About box is the one fixed-size window.
+    void makeFixedDialog();
+
+private:
+    bool m_fixed = false;
+};

@@ -1,0 +1,81 @@
+#include "runtime/widgetfactory.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+void ApplyFont(QWidget *widget, const FontSpec &spec)
+{
+    QFont font = widget->font();
+    if (!spec.family.isEmpty())
+        font.setFamily(spec.family);
+    if (spec.pixels > 0)
+        font.setPixelSize(spec.pixels);
+    if (spec.bold)
+        font.setBold(true);
+    widget->setFont(font);
+    if (spec.color.isValid()) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, spec.color);
+        palette.setColor(QPalette::Text, spec.color);
+        widget->setPalette(palette);
+    }
+}
+
+QPushButton *NewButton(QWidget *parent, const char *name, const QString &caption, QRect place,
+                       const FontSpec &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(caption.trimmed());
+    button->setAutoDefault(false);
+    ApplyFont(button, font);
+    button->setGeometry(place);
+    return button;
+}
+
+QLabel *NewLabel(QWidget *parent, const char *name, const QString &caption, QPoint at,
+                 const FontSpec &font)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    ApplyFont(label, font);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit *NewEdit(QWidget *parent, const char *name, const QString &text, QRect place,
+                   const FontSpec &font)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    ApplyFont(edit, font);
+    edit->setGeometry(place);
+    edit->setCursorPosition(0);
+    return edit;
+}
+
+QGroupBox *NewGroupBox(QWidget *parent, const char *name, const QString &caption, QRect place,
+                       const FontSpec &font)
+{
+    auto *group = new QGroupBox(caption, parent);
+    group->setObjectName(QString::fromLatin1(name));
+    ApplyFont(group, font);
+    group->setGeometry(place);
+    return group;
+}
+
+QPlainTextEdit *NewMemo(QWidget *parent, const char *name, QRect place, const FontSpec &font)
+{
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ApplyFont(memo, font);
+    memo->setGeometry(place);
+    return memo;
+}

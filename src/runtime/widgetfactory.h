@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// Builds the named controls of a window at their drawn places. Font sizes are character
+// heights in pixels; a size of 0 keeps the parent's font.
+struct FontSpec
+{
+    int pixels = 0;
+    bool bold = false;
+    QColor color = {};
+    QString family = {};
+};
+
+void ApplyFont(QWidget *widget, const FontSpec &font);
+
+QPushButton *NewButton(QWidget *parent, const char *name, const QString &caption, QRect place,
+                       const FontSpec &font = {});
+// A label sized to its caption, like an automatically sized label.
+QLabel *NewLabel(QWidget *parent, const char *name, const QString &caption, QPoint at,
+                 const FontSpec &font = {});
+QLineEdit *NewEdit(QWidget *parent, const char *name, const QString &text, QRect place,
+                   const FontSpec &font = {});
+QGroupBox *NewGroupBox(QWidget *parent, const char *name, const QString &caption, QRect place,
+                       const FontSpec &font = {});
+QPlainTextEdit *NewMemo(QWidget *parent, const char *name, QRect place, const FontSpec &font = {});
