@@ -8,4 +8,8 @@ class TForm2 : public Form
 
 public:
     TForm2();
+
+    // Starts the system calculator; every "calculatrice" button of the program calls it on
+    // this window's single instance.
+    void LaunchCalculator();
 };
