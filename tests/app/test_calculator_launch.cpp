@@ -1,0 +1,74 @@
+#include "guitest.h"
+
+#include "app/startup.h"
+#include "solutions/calc07.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace TestSupport;
+
+// A fake calculator put first on PATH writes one line to a file each time it starts.
+class TestCalculatorLaunch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void eachCallStartsOneMoreCalculator();
+    void missingCalculatorReportsNothing();
+
+private:
+    QByteArray m_path;
+};
+
+void TestCalculatorLaunch::initTestCase()
+{
+    StartProgram();
+    m_path = qgetenv("PATH");
+}
+
+void TestCalculatorLaunch::cleanup()
+{
+    qputenv("PATH", m_path);
+}
+
+void TestCalculatorLaunch::eachCallStartsOneMoreCalculator()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString log = dir.filePath(QStringLiteral("started"));
+    QFile script(dir.filePath(QStringLiteral("gnome-calculator")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\n").arg(log).toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    qputenv("PATH", dir.path().toUtf8() + ':' + m_path);
+
+    MessageLog messages;
+    AppWindows().Form2->LaunchCalculator();
+    AppWindows().Form2->LaunchCalculator();
+    const auto startedLines = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(startedLines(), 2, 10000);
+    QVERIFY(messages.messages.isEmpty());
+    QVERIFY(!AppWindows().Form2->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestCalculatorLaunch::missingCalculatorReportsNothing()
+{
+    QTemporaryDir empty;
+    qputenv("PATH", empty.path().toUtf8());
+    MessageLog messages;
+    AppWindows().Form2->LaunchCalculator();
+    QTest::qWait(50);
+    QVERIFY(messages.messages.isEmpty());
+}
+
+QTEST_MAIN(TestCalculatorLaunch)
+#include "test_calculator_launch.moc"
