@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
   fonts-liberation fonts-dejavu-core
   clang-format appstream dpkg-dev file
+  xvfb xauth
 )
 
 missing=()

@@ -48,7 +48,7 @@ void StartUp()
     QApplication::setApplicationVersion(QStringLiteral("1.0.3.4"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavorine  1.3"));
     QApplication::setDesktopFileName(QStringLiteral("org.tavorine.Tavorine"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavorine.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.tavorine.Tavorine.svg")));
 
     Windows &windows = Registry();
     windows.Form4 = new TForm4;

@@ -80,7 +80,7 @@ void TestStartup::windows()
     QCOMPARE(window->palette().color(QPalette::Window), QColor(0, 128, 128));
     QCOMPARE(window->font().pixelSize(), 11);
     QCOMPARE(window->font().family(), QStringLiteral("MS Sans Serif"));
-    QVERIFY(!window->windowIcon().isNull());
+    QVERIFY(!window->windowIcon().pixmap(32).isNull());
     if (name != QStringLiteral("Form5"))
         QVERIFY(window->windowState() & Qt::WindowMaximized);
 }
