@@ -78,6 +78,7 @@ private slots:
     void sizesToPlainCaption();
     void drawsRunsLeftToRightStrongInRed();
     void lowersBelowRaised();
+    void drawsSymbolLettersAsGreek();
     void alignsLine_data();
     void alignsLine();
     void fillsUnlessTransparent();
@@ -240,6 +241,19 @@ void SymbolLabelTest::lowersBelowRaised()
     QVERIFY2(lowered.top() > raised.top() + 3, "the lowered run stands lower");
     QVERIFY2(lowered.bottom() > main.bottom(), "the lowered run drops below the main run");
     QVERIFY2(raised.top() <= main.top() + 3, "raised runs share the main run's top");
+}
+
+void SymbolLabelTest::drawsSymbolLettersAsGreek()
+{
+    Stage symbol(QStringLiteral("~abD"));
+    const QFont face = Sharp(symbol.label->symbolFont(), 24);
+    if (QFontInfo(face).family() == QStringLiteral("Symbol"))
+        QSKIP("the Symbol face is installed and shows its own letters");
+    symbol.label->setSymbolFont(face);
+    Stage greek(QStringLiteral("αβΔ"));
+    greek.label->setFont(face);
+    QVERIFY(!InkBox(greek.shot(), Ink).isNull());
+    QCOMPARE(symbol.shot(), greek.shot());
 }
 
 void SymbolLabelTest::alignsLine_data()
