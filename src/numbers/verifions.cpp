@@ -30,9 +30,9 @@ std::optional<int> IntegerTextLength(QStringView text)
     return int(QString::number(*value).size());
 }
 
-// Whether the text is a real text with a point: an optional sign, then at least one character
-// of: digits, optionally a point and digits, optionally "E" or "e", a sign and digits. Tells
-// too whether its value is below 1.
+// Whether the text is a real number written with the point: an optional sign, then at least
+// one character of: digits, optionally a point and digits, optionally "E" or "e", an optional
+// sign and digits. Tells too whether its value is below 1.
 bool IsRealText(QStringView text, bool &belowOne)
 {
     qsizetype i = 0;
@@ -44,9 +44,11 @@ bool IsRealText(QStringView text, bool &belowOne)
     bool integerPartZero = true;
     for (; i < text.size() && IsDigit(text[i]); ++i)
         integerPartZero = integerPartZero && text[i] == u'0';
-    if (i < text.size() && text[i] == u'.')
-        for (++i; i < text.size() && IsDigit(text[i]); ++i) {
-        }
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
+    }
     if (i < text.size() && (text[i] == u'E' || text[i] == u'e')) {
         ++i;
         if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
