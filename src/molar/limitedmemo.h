@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A memo whose maximum length limits what the user types or pastes into it, and only that:
+// text the program writes is never cut.
+class LimitedMemo : public QPlainTextEdit
+{
+public:
+    LimitedMemo(QWidget *parent, int maxLength);
+
+    int maxLength() const { return m_maxLength; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    // How many more characters the user may add in place of the selection.
+    int room() const;
+
+    int m_maxLength;
+};
