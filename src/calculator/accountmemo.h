@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QPlainTextEdit;
+
+// Replaces a memo's whole text with these lines, at once. Line by line appending would drop a
+// first empty line on an empty document, and several help texts start with one.
+void WriteLines(QPlainTextEdit *memo, const QStringList &lines);
+
+// A rule of underscores, as the accounts draw between their steps.
+QString Underscores(int count);

@@ -1,0 +1,7 @@
+#include "calculator/entries.h"
+
+void SetTexts(const QList<QLineEdit *> &boxes, const QString &text)
+{
+    for (QLineEdit *box : boxes)
+        box->setText(text);
+}

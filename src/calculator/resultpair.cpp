@@ -1,0 +1,33 @@
+#include "calculator/resultpair.h"
+
+#include "numbers/deci.h"
+
+#include <QLineEdit>
+
+ResultHints NotationHints()
+{
+    return {QStringLiteral("AFFICHE le résultat en Notation scientifique"),
+            QStringLiteral("AFFICHE le résultat en Notation  décimale si possible")};
+}
+
+ResultHints WritingHints()
+{
+    return {QStringLiteral("AFFICHE le résultat en ECRITURE SCIENTIFIQUE NORMALISEE"),
+            QStringLiteral("AFFICHE le résultat en notation DECIMALE si possible")};
+}
+
+ResultPair NewResultPair(QWidget *parent, const ResultPairSpec &spec, const FontSpec &font)
+{
+    const QString zero = QStringLiteral("0");
+    ResultPair pair;
+    pair.scientific = NewEdit(parent, spec.scientificName, zero, spec.scientificPlace, font);
+    pair.scientific->setToolTip(spec.hints.scientific);
+    pair.decimal = NewEdit(parent, spec.decimalName, zero, spec.decimalPlace, font);
+    pair.decimal->setToolTip(spec.hints.decimal);
+    return pair;
+}
+
+void ShowResult(const ResultPair &pair, double value, int digits)
+{
+    ShowResultPair(value, digits, pair.scientific, pair.decimal);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "runtime/widgetfactory.h"
+
+#include <QRect>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// A pair of result boxes: one value in scientific and in decimal notation.
+struct ResultPair
+{
+    QLineEdit *scientific = nullptr;
+    QLineEdit *decimal = nullptr;
+};
+
+// The hints of a pair's two boxes.
+struct ResultHints
+{
+    QString scientific;
+    QString decimal;
+};
+
+// The hints most calculators give ("Notation scientifique", "Notation  décimale si possible").
+ResultHints NotationHints();
+// The hints of the solution windows that speak of "ECRITURE SCIENTIFIQUE NORMALISEE".
+ResultHints WritingHints();
+
+struct ResultPairSpec
+{
+    const char *scientificName;
+    QRect scientificPlace;
+    const char *decimalName;
+    QRect decimalPlace;
+    ResultHints hints;
+};
+
+// Builds the two boxes, each holding "0" at start, in the given font.
+ResultPair NewResultPair(QWidget *parent, const ResultPairSpec &spec, const FontSpec &font);
+
+// Fills the pair with a value written with this number of significant digits.
+void ShowResult(const ResultPair &pair, double value, int digits);
