@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -36,7 +35,13 @@ DecimalDigits ExpandTo18Digits(double x)
         if (*c != '.')
             result.digits += QLatin1Char(*c);
     DropTrailingZeros(result.digits);
-    result.exponent = std::atoi(marker + 1) + 1;
+    // to_chars writes no terminating zero: read the exponent within the written text only.
+    const char *exponentStart = marker + 1;
+    if (exponentStart != end && *exponentStart == '+')
+        ++exponentStart;
+    int exponent = 0;
+    std::from_chars(exponentStart, end, exponent);
+    result.exponent = exponent + 1;
     return result;
 }
 

@@ -94,6 +94,7 @@ private slots:
     void expansion_data();
     void expansion();
     void expansionMatchesExactReference();
+    void shortExponentAfterALongOne();
     void rounding_data();
     void rounding();
 };
@@ -155,6 +156,15 @@ void TestPeci::expansionMatchesExactReference()
                      && actual.negative == expected.negative,
                  where.constData());
     }
+}
+
+// The exponent of one expansion must not borrow digits left over from an earlier, longer one.
+void TestPeci::shortExponentAfterALongOne()
+{
+    QCOMPARE(ExpandTo18Digits(1e-150).exponent, -149);
+    QCOMPARE(ExpandTo18Digits(1e6).exponent, 7);
+    QCOMPARE(ExpandTo18Digits(2e200).exponent, 201);
+    QCOMPARE(ExpandTo18Digits(2.5).exponent, 1);
 }
 
 void TestPeci::rounding_data()
