@@ -1,3 +1,4 @@
+#include "numbers/numbers.h"
 #include "numbers/peci.h"
 
 #include <QRandomGenerator>
@@ -161,10 +162,14 @@ void TestPeci::expansionMatchesExactReference()
 // The exponent of one expansion must not borrow digits left over from an earlier, longer one.
 void TestPeci::shortExponentAfterALongOne()
 {
-    QCOMPARE(ExpandTo18Digits(1e-150).exponent, -149);
-    QCOMPARE(ExpandTo18Digits(1e6).exponent, 7);
-    QCOMPARE(ExpandTo18Digits(2e200).exponent, 201);
-    QCOMPARE(ExpandTo18Digits(2.5).exponent, 1);
+    SetDecimalSeparator(u'.');
+    const double longer[] = {1e-150, 1e300, 635122.6, 999999.96};
+    for (const double first : longer) {
+        ExpandTo18Digits(first);
+        QCOMPARE(ExpandTo18Digits(1e6).exponent, 7);
+        QCOMPARE(GeneralText(1e6, 6), QStringLiteral("1E6"));
+        QCOMPARE(ScientificText(2.5, 2), QStringLiteral("2.5E+00"));
+    }
 }
 
 void TestPeci::rounding_data()
