@@ -31,11 +31,11 @@ Seen Look(QWidget *window)
     return seen;
 }
 
-// Opens the solid-solute window over the main menu and runs inside in it.
-// TODO: open it with the main menu's Button43 once the menu has it on this branch.
+// Opens the solid-solute window from the main menu, as a pupil does, and runs inside in it.
 QWidget *OpenSolidSolute(const std::function<void(QWidget *)> &inside)
 {
-    return OpenModal([] { AppWindows().Form2->exec(); }, inside);
+    return OpenModal([] { Click(TopLevel(QStringLiteral("Form4")), QStringLiteral("Button43")); },
+                     inside);
 }
 
 } // namespace
