@@ -5,20 +5,20 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-DigitGroup NewDigitGroup(QWidget *parent, const DigitGroupSpec &spec,
+DigitGroup NewDigitGroup(QWidget *parent, const DigitGroupSpec &design,
                          const QList<QLineEdit *> &entriesInCheckOrder)
 {
     DigitGroup group;
     group.group =
-        NewGroupBox(parent, spec.groupName, spec.caption, spec.groupPlace, spec.groupFont);
-    if (!spec.groupHint.isEmpty())
-        group.group->setToolTip(spec.groupHint);
+        NewGroupBox(parent, design.groupName, design.caption, design.groupPlace, design.groupFont);
+    if (!design.groupHint.isEmpty())
+        group.group->setToolTip(design.groupHint);
     group.digits = new DigitSpinBox(group.group);
-    group.digits->setObjectName(QString::fromLatin1(spec.spinName));
-    group.digits->setGeometry(spec.spinPlace);
-    group.digits->setToolTip(spec.spinHint);
-    group.check = NewButton(group.group, spec.buttonName, QStringLiteral("vérifier "),
-                            spec.buttonPlace, spec.buttonFont);
+    group.digits->setObjectName(QString::fromLatin1(design.spinName));
+    group.digits->setGeometry(design.spinPlace);
+    group.digits->setToolTip(design.spinHint);
+    group.check = NewButton(group.group, design.buttonName, QStringLiteral("vérifier "),
+                            design.buttonPlace, design.buttonFont);
     group.entries = entriesInCheckOrder;
     return group;
 }

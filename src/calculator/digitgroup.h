@@ -38,7 +38,7 @@ struct DigitGroup
     QList<QLineEdit *> entries;
 };
 
-DigitGroup NewDigitGroup(QWidget *parent, const DigitGroupSpec &spec,
+DigitGroup NewDigitGroup(QWidget *parent, const DigitGroupSpec &design,
                          const QList<QLineEdit *> &entriesInCheckOrder);
 
 // What "vérifier " does: advises on N from the entries and corrects the spin box.

@@ -4,10 +4,10 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
-HelpPanel::HelpPanel(QWidget *window, const HelpPanelSpec &spec)
+HelpPanel::HelpPanel(QWidget *window, const HelpPanelSpec &design)
     : QObject(window)
     , m_window(window)
-    , m_spec(spec)
+    , m_design(design)
 {
     window->installEventFilter(this);
 }
@@ -15,26 +15,26 @@ HelpPanel::HelpPanel(QWidget *window, const HelpPanelSpec &spec)
 void HelpPanel::enlarge()
 {
     m_enlarged = true;
-    for (QWidget *control : m_spec.hiddenWhileEnlarged)
+    for (QWidget *control : m_design.hiddenWhileEnlarged)
         control->hide();
-    m_spec.box->setGeometry(m_window->rect());
-    if (m_spec.raiseWhenEnlarged)
-        m_spec.box->raise();
-    m_spec.memo->resize(m_spec.enlargedMemo);
+    m_design.box->setGeometry(m_window->rect());
+    if (m_design.raiseWhenEnlarged)
+        m_design.box->raise();
+    m_design.memo->resize(m_design.enlargedMemo);
 }
 
 void HelpPanel::restore()
 {
     m_enlarged = false;
-    m_spec.box->setGeometry(m_spec.restoredBox);
-    for (QWidget *control : m_spec.hiddenWhileEnlarged)
+    m_design.box->setGeometry(m_design.restoredBox);
+    for (QWidget *control : m_design.hiddenWhileEnlarged)
         control->show();
-    m_spec.memo->setGeometry(m_spec.restoredMemo);
+    m_design.memo->setGeometry(m_design.restoredMemo);
 }
 
 bool HelpPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_enlarged && watched == m_window && event->type() == QEvent::Resize)
-        m_spec.box->setGeometry(m_window->rect());
+        m_design.box->setGeometry(m_window->rect());
     return QObject::eventFilter(watched, event);
 }

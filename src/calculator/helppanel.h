@@ -30,7 +30,7 @@ class HelpPanel : public QObject
 {
 public:
     // window: the window whose client area the enlarged box fills.
-    HelpPanel(QWidget *window, const HelpPanelSpec &spec);
+    HelpPanel(QWidget *window, const HelpPanelSpec &design);
 
     void enlarge();
     void restore();
@@ -42,6 +42,6 @@ protected:
 
 private:
     QWidget *m_window;
-    HelpPanelSpec m_spec;
+    HelpPanelSpec m_design;
     bool m_enlarged = false;
 };

@@ -16,14 +16,14 @@ ResultHints WritingHints()
             QStringLiteral("AFFICHE le résultat en notation DECIMALE si possible")};
 }
 
-ResultPair NewResultPair(QWidget *parent, const ResultPairSpec &spec, const FontSpec &font)
+ResultPair NewResultPair(QWidget *parent, const ResultPairSpec &design, const FontSpec &font)
 {
     const QString zero = QStringLiteral("0");
     ResultPair pair;
-    pair.scientific = NewEdit(parent, spec.scientificName, zero, spec.scientificPlace, font);
-    pair.scientific->setToolTip(spec.hints.scientific);
-    pair.decimal = NewEdit(parent, spec.decimalName, zero, spec.decimalPlace, font);
-    pair.decimal->setToolTip(spec.hints.decimal);
+    pair.scientific = NewEdit(parent, design.scientificName, zero, design.scientificPlace, font);
+    pair.scientific->setToolTip(design.hints.scientific);
+    pair.decimal = NewEdit(parent, design.decimalName, zero, design.decimalPlace, font);
+    pair.decimal->setToolTip(design.hints.decimal);
     return pair;
 }
 

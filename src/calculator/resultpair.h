@@ -37,7 +37,7 @@ struct ResultPairSpec
 };
 
 // Builds the two boxes, each holding "0" at start, in the given font.
-ResultPair NewResultPair(QWidget *parent, const ResultPairSpec &spec, const FontSpec &font);
+ResultPair NewResultPair(QWidget *parent, const ResultPairSpec &design, const FontSpec &font);
 
 // Fills the pair with a value written with this number of significant digits.
 void ShowResult(const ResultPair &pair, double value, int digits);

@@ -6,20 +6,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-void ApplyFont(QWidget *widget, const FontSpec &spec)
+void ApplyFont(QWidget *widget, const FontSpec &wanted)
 {
     QFont font = widget->font();
-    if (!spec.family.isEmpty())
-        font.setFamily(spec.family);
-    if (spec.pixels > 0)
-        font.setPixelSize(spec.pixels);
-    if (spec.bold)
+    if (!wanted.family.isEmpty())
+        font.setFamily(wanted.family);
+    if (wanted.pixels > 0)
+        font.setPixelSize(wanted.pixels);
+    if (wanted.bold)
         font.setBold(true);
     widget->setFont(font);
-    if (spec.color.isValid()) {
+    if (wanted.color.isValid()) {
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, spec.color);
-        palette.setColor(QPalette::Text, spec.color);
+        palette.setColor(QPalette::WindowText, wanted.color);
+        palette.setColor(QPalette::Text, wanted.color);
         widget->setPalette(palette);
     }
 }
