@@ -246,4 +246,4 @@ void SymbolCaptionTest::startsRunsFromPlacedLine()
 }
 
 QTEST_GUILESS_MAIN(SymbolCaptionTest)
-#include "tst_symbolcaption.moc"
+#include "test_symbolcaption.moc"

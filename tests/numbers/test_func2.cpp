@@ -150,4 +150,4 @@ void TestFunc2::nonFiniteValues()
 }
 
 QTEST_APPLESS_MAIN(TestFunc2)
-#include "tst_func2.moc"
+#include "test_func2.moc"

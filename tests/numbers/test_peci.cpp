@@ -217,4 +217,4 @@ void TestPeci::rounding()
 }
 
 QTEST_APPLESS_MAIN(TestPeci)
-#include "tst_peci.moc"
+#include "test_peci.moc"

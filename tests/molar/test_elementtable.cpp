@@ -95,4 +95,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(ElementTableTest)
-#include "elementtable_test.moc"
+#include "test_elementtable.moc"

@@ -227,4 +227,4 @@ void TestVerifions::verifyDigitChoice()
 }
 
 QTEST_MAIN(TestVerifions)
-#include "tst_verifions.moc"
+#include "test_verifions.moc"

@@ -324,4 +324,4 @@ void SymbolLabelTest::looksEngravedWhenDisabled()
 }
 
 QTEST_MAIN(SymbolLabelTest)
-#include "tst_symbollabel.moc"
+#include "test_symbollabel.moc"

@@ -358,4 +358,4 @@ void MolarMassWindowTest::aboutAndQuit()
 }
 
 QTEST_MAIN(MolarMassWindowTest)
-#include "massamole7_test.moc"
+#include "test_massamole7.moc"

@@ -141,4 +141,4 @@ void TestDeci::showResultPair()
 }
 
 QTEST_MAIN(TestDeci)
-#include "tst_deci.moc"
+#include "test_deci.moc"

@@ -47,4 +47,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TotalTextTest)
-#include "totaltext_test.moc"
+#include "test_totaltext.moc"

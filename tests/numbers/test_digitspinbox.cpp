@@ -92,4 +92,4 @@ void TestDigitSpinBox::typedText()
 }
 
 QTEST_MAIN(TestDigitSpinBox)
-#include "tst_digitspinbox.moc"
+#include "test_digitspinbox.moc"
