@@ -9,5 +9,9 @@ class QPlainTextEdit;
 // first empty line on an empty document, and several help texts start with one.
 void WriteLines(QPlainTextEdit *memo, const QStringList &lines);
 
+// Appends these lines below what the memo holds; an empty memo takes them as its whole text,
+// so a first empty line is kept there too.
+void AppendLines(QPlainTextEdit *memo, const QStringList &lines);
+
 // A rule of underscores, as the accounts draw between their steps.
 QString Underscores(int count);

@@ -2,6 +2,7 @@
 
 #include "app/apropos7.h"
 #include "app/startup.h"
+#include "calculator/accountmemo.h"
 #include "molar/limitedmemo.h"
 #include "molar/totaltext.h"
 #include "numbers/numbers.h"
@@ -36,20 +37,7 @@ void MapBracketFont()
                                 QStringLiteral("DejaVu Sans")});
 }
 
-QString Underscores()
-{
-    return QString(45, u'_');
-}
-
-// Appends whole lines below what the memo holds. An empty memo takes them as its text, so a
-// first empty line is kept.
-void AppendLines(QPlainTextEdit *memo, const QStringList &lines)
-{
-    if (memo->document()->isEmpty())
-        memo->setPlainText(lines.join(u'\n'));
-    else
-        memo->appendPlainText(lines.join(u'\n'));
-}
+constexpr int RuleLength = 45;
 
 // n × g as the 32-bit count of a grouped pair; a product that does not fit is an error of
 // that pair.
@@ -123,9 +111,8 @@ TForm1::TForm1()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ApplyFont(Memo1, bold16);
     Memo1->setGeometry(48, 32, 489, 169);
-    Memo1->setPlainText(
-        QStringList{QStringLiteral("déroulement des calculs de cette masse molaire"), QString()}
-            .join(u'\n'));
+    WriteLines(Memo1,
+               {QStringLiteral("déroulement des calculs de cette masse molaire"), QString()});
 
     Button4 = NewButton(this, "Button4", QStringLiteral("à propos"), {600, 24, 89, 25}, bold16);
     Button3 = NewButton(this, "Button3", QStringLiteral("Quitter"), {600, 72, 89, 25}, bold16);
@@ -139,9 +126,8 @@ TForm1::TForm1()
 
 void TForm1::Button1Click()
 {
-    Memo1->clear();
-    AppendLines(Memo1, {QStringLiteral(" vous trouverez ici le détail des calculs "),
-                        QStringLiteral("effectués par l ordinateur")});
+    WriteLines(Memo1, {QStringLiteral(" vous trouverez ici le détail des calculs "),
+                       QStringLiteral("effectués par l ordinateur")});
     for (QLineEdit *symbolBox : {Edit1, Edit3, Edit5, Edit7, Edit10})
         symbolBox->setText(QString());
     for (QLineEdit *numberBox : {Edit2, Edit4, Edit6, Edit8, Edit9, Edit11, Edit12})
@@ -188,10 +174,10 @@ void TForm1::Button2Click()
     }
 
     const QString totalText = TotalText(total);
-    lines << Underscores() << QStringLiteral(" en additionnant les résultats partiels ")
+    lines << Underscores(RuleLength) << QStringLiteral(" en additionnant les résultats partiels ")
           << QStringLiteral(" et en arrondissant au dixième ")
           << QStringLiteral("on trouve M =") + totalText + QStringLiteral(" g/mol")
-          << Underscores();
+          << Underscores(RuleLength);
     Edit9->setText(totalText);
     AppendLines(Memo1, lines);
 }

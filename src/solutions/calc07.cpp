@@ -6,6 +6,7 @@
 #include "calculator/entries.h"
 #include "calculator/helppanel.h"
 #include "controls/CLabels.h"
+#include "controls/symbollabels.h"
 #include "molar/massamole7.h"
 #include "numbers/numbers.h"
 #include "runtime/checkedmath.h"
@@ -151,16 +152,6 @@ QStringList AccountLines(const Account &a)
     };
 }
 
-TQLSymbLabel *NewSymbolLabel(QWidget *parent, const char *name, const QString &caption, QRect place)
-{
-    auto *label = new TQLSymbLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    ApplyFont(label, Bold);
-    label->setProperty("Caption", caption);
-    label->setGeometry(place);
-    return label;
-}
-
 } // namespace
 
 TForm2::TForm2()
@@ -186,16 +177,16 @@ void TForm2::buildEntries()
     Label26 =
         NewLabel(this, "Label26", QStringLiteral("concentration de la solution"), {64, 110}, Plain);
     Edit22 = NewEdit(this, "Edit22", zero, {304, 110, 121, 32}, Bold);
-    QLSymbLabel1 =
-        NewSymbolLabel(this, "QLSymbLabel1", QStringLiteral("$mol.L$>-$>1"), {432, 112, 127, 24});
+    QLSymbLabel1 = NewSymbolLabel(this, "QLSymbLabel1", QStringLiteral("$mol.L$>-$>1"),
+                                  {432, 112, 127, 24}, Bold);
     Label15 = NewLabel(this, "Label15", QStringLiteral("ou"), {508, 113}, BoldRed);
     Label25 = NewLabel(this, "Label25", QStringLiteral("  mol/L"), {552, 112}, Bold);
 
     Label24 = NewLabel(this, "Label24", QStringLiteral("masse molaire du soluté solide"), {40, 150},
                        Plain);
     Edit23 = NewEdit(this, "Edit23", zero, {304, 150, 121, 32}, Bold);
-    QLSymbLabel3 =
-        NewSymbolLabel(this, "QLSymbLabel3", QStringLiteral("$g.mol$>-$>1"), {432, 152, 128, 24});
+    QLSymbLabel3 = NewSymbolLabel(this, "QLSymbLabel3", QStringLiteral("$g.mol$>-$>1"),
+                                  {432, 152, 128, 24}, Bold);
     Label4 = NewLabel(this, "Label4", QStringLiteral("ou"), {508, 153}, BoldRed);
     Label41 = NewLabel(this, "Label41", QStringLiteral("   g/mol"), {544, 150}, Bold);
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/widgetfactory.h"
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+class TQLSymbLabel;
+
+// Builds a named symbol label with its caption markup at its drawn place.
+TQLSymbLabel *NewSymbolLabel(QWidget *parent, const char *name, const QString &caption, QRect place,
+                             const FontSpec &font = {});
