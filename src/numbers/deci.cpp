@@ -1,8 +1,8 @@
 #include "numbers/deci.h"
 
-#include "numbers/blanks.h"
 #include "numbers/func2.h"
 #include "numbers/verifions.h"
+#include "runtime/characters.h"
 #include "runtime/conversions.h"
 #include "runtime/decimalseparator.h"
 

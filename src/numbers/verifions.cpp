@@ -1,6 +1,6 @@
 #include "numbers/verifions.h"
 
-#include "numbers/blanks.h"
+#include "runtime/characters.h"
 #include "runtime/conversions.h"
 #include "runtime/decimalseparator.h"
 #include "runtime/messages.h"
@@ -13,16 +13,11 @@
 
 namespace {
 
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // An optional sign and decimal digits within 32 bits: the count is the length of the value
 // written back (007 counts 1).
 std::optional<int> IntegerTextLength(QStringView text)
 {
-    if (text.isEmpty() || text.front().unicode() <= 32)
+    if (text.isEmpty() || IsBlank(text.front()))
         return std::nullopt;
     const std::optional<int> value = TryStrToInt(text.toString());
     if (!value)
@@ -42,11 +37,11 @@ bool IsRealText(QStringView text, bool &belowOne)
     if (i == text.size())
         return false;
     bool integerPartZero = true;
-    for (; i < text.size() && IsDigit(text[i]); ++i)
+    for (; i < text.size() && IsDecimalDigit(text[i]); ++i)
         integerPartZero = integerPartZero && text[i] == u'0';
     if (i < text.size() && text[i] == u'.') {
         ++i;
-        while (i < text.size() && IsDigit(text[i]))
+        while (i < text.size() && IsDecimalDigit(text[i]))
             ++i;
     }
     if (i < text.size() && (text[i] == u'E' || text[i] == u'e')) {
@@ -54,7 +49,7 @@ bool IsRealText(QStringView text, bool &belowOne)
         if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
             ++i;
         const qsizetype exponentStart = i;
-        while (i < text.size() && IsDigit(text[i]))
+        while (i < text.size() && IsDecimalDigit(text[i]))
             ++i;
         if (i == exponentStart)
             return false;
@@ -71,7 +66,7 @@ int FractionDigitCount(QStringView text)
     const qsizetype point = text.indexOf(u'.');
     QStringView run = point < 0 ? text : text.mid(point + 1);
     qsizetype end = 0;
-    while (end < run.size() && IsDigit(run[end]))
+    while (end < run.size() && IsDecimalDigit(run[end]))
         ++end;
     run = run.left(end);
     while (!run.isEmpty() && run.front() == u'0')

@@ -1,5 +1,6 @@
 #include "runtime/conversions.h"
 
+#include "runtime/characters.h"
 #include "runtime/decimalseparator.h"
 #include "runtime/runtimeerror.h"
 
@@ -8,16 +9,6 @@
 #include <string>
 
 namespace {
-
-bool IsBlank(QChar c)
-{
-    return c.unicode() <= 32;
-}
-
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 // Checks the grammar of a floating-point text and rewrites it with a point, ready for
 // from_chars; also gives the decimal magnitude of its first non-zero digit, which tells an
@@ -52,7 +43,7 @@ std::optional<FloatText> ParseFloatText(const QString &text)
     bool separatorSeen = false;
     for (; i < end; ++i) {
         const QChar c = text[i];
-        if (IsDigit(c)) {
+        if (IsDecimalDigit(c)) {
             ++digits;
             if (c != u'0')
                 result.nonZero = true;
@@ -83,7 +74,7 @@ std::optional<FloatText> ParseFloatText(const QString &text)
             ++i;
         }
         const qsizetype exponentStart = i;
-        for (; i < end && IsDigit(text[i]); ++i) {
+        for (; i < end && IsDecimalDigit(text[i]); ++i) {
             result.ascii += char(text[i].unicode());
             if (exponent < 1'000'000'000)
                 exponent = exponent * 10 + (text[i].unicode() - u'0');
@@ -141,7 +132,7 @@ std::optional<int> TryStrToInt(const QString &text)
         return std::nullopt;
     long long value = 0;
     for (; i < text.size(); ++i) {
-        if (!IsDigit(text[i]))
+        if (!IsDecimalDigit(text[i]))
             return std::nullopt;
         value = value * 10 + (text[i].unicode() - u'0');
         if (value > 1LL + std::numeric_limits<int>::max())
