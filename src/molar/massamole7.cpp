@@ -49,6 +49,44 @@ int GroupedCount(int n, int g)
     return static_cast<int>(product);
 }
 
+// The five element/count pairs of the formula row, each count box below and to the right of
+// its symbol box, like a subscript.
+struct FormulaPair
+{
+    QLineEdit *TForm1::*symbolBox;
+    const char *symbolName;
+    QString symbol;
+    int symbolLeft;
+    int symbolWidth;
+    QString symbolHint;
+    QLineEdit *TForm1::*countBox;
+    const char *countName;
+    QString count;
+    QString countHint;
+};
+
+QList<FormulaPair> FormulaPairs()
+{
+    return {
+        {&TForm1::Edit1, "Edit1", QStringLiteral("Cu"), 40, 65,
+         QStringLiteral("entrer le premier  élément"), &TForm1::Edit2, "Edit2", QStringLiteral("1"),
+         QStringLiteral("entrer le nombre d'entités  de ce premier élément")},
+        {&TForm1::Edit3, "Edit3", QStringLiteral("S"), 136, 64,
+         QStringLiteral("entrer  le second élément"), &TForm1::Edit4, "Edit4", QStringLiteral("1"),
+         QStringLiteral("entrer le nombre d'entités  de ce second élément")},
+        {&TForm1::Edit5, "Edit5", QStringLiteral("O"), 232, 65,
+         QStringLiteral("entrer le troisieme élément"), &TForm1::Edit6, "Edit6",
+         QStringLiteral("4"),
+         QStringLiteral("entrer le nombre d'entités  de ce troisieme élément ")},
+        {&TForm1::Edit7, "Edit7", QStringLiteral("H"), 368, 65,
+         QStringLiteral("entrer le quatrieme élément"), &TForm1::Edit8, "Edit8",
+         QStringLiteral("2"), QStringLiteral("entrer le nombre d'entités de ce quatrieme élément")},
+        {&TForm1::Edit10, "Edit10", QStringLiteral("O"), 472, 65,
+         QStringLiteral("entrer le cinquième élément"), &TForm1::Edit11, "Edit11",
+         QStringLiteral("1"), QStringLiteral("entrer le nombre d'entités de ce cinquième élément")},
+    };
+}
+
 } // namespace
 
 TForm1::TForm1()
@@ -64,29 +102,19 @@ TForm1::TForm1()
     Button1 = NewButton(this, "Button1", QStringLiteral("commencer un calcul de masse molaire"),
                         {120, 40, 393, 41}, bold19);
 
-    Edit1 = NewEdit(this, "Edit1", QStringLiteral("Cu"), {40, 136, 65, 54}, symbol);
-    Edit1->setToolTip(QStringLiteral("entrer le premier  élément"));
-    Edit2 = NewEdit(this, "Edit2", QStringLiteral("1"), {104, 192, 33, 37}, count);
-    Edit2->setToolTip(QStringLiteral("entrer le nombre d'entités  de ce premier élément"));
-    Edit3 = NewEdit(this, "Edit3", QStringLiteral("S"), {136, 136, 64, 54}, symbol);
-    Edit3->setToolTip(QStringLiteral("entrer  le second élément"));
-    Edit4 = NewEdit(this, "Edit4", QStringLiteral("1"), {200, 192, 33, 37}, count);
-    Edit4->setToolTip(QStringLiteral("entrer le nombre d'entités  de ce second élément"));
-    Edit5 = NewEdit(this, "Edit5", QStringLiteral("O"), {232, 136, 65, 54}, symbol);
-    Edit5->setToolTip(QStringLiteral("entrer le troisieme élément"));
-    Edit6 = NewEdit(this, "Edit6", QStringLiteral("4"), {296, 192, 33, 37}, count);
-    Edit6->setToolTip(QStringLiteral("entrer le nombre d'entités  de ce troisieme élément "));
+    for (const FormulaPair &pair : FormulaPairs()) {
+        QLineEdit *symbolBox = NewEdit(this, pair.symbolName, pair.symbol,
+                                       {pair.symbolLeft, 136, pair.symbolWidth, 54}, symbol);
+        symbolBox->setToolTip(pair.symbolHint);
+        this->*pair.symbolBox = symbolBox;
+        QLineEdit *countBox =
+            NewEdit(this, pair.countName, pair.count, {pair.symbolLeft + 64, 192, 33, 37}, count);
+        countBox->setToolTip(pair.countHint);
+        this->*pair.countBox = countBox;
+    }
     Label4 = NewLabel(this, "Label4", QStringLiteral("("), {336, 96}, bracket);
     Label4->setGeometry(336, 96, 32, 125);
     Label4->setAlignment(Qt::AlignCenter);
-    Edit7 = NewEdit(this, "Edit7", QStringLiteral("H"), {368, 136, 65, 54}, symbol);
-    Edit7->setToolTip(QStringLiteral("entrer le quatrieme élément"));
-    Edit8 = NewEdit(this, "Edit8", QStringLiteral("2"), {432, 192, 33, 37}, count);
-    Edit8->setToolTip(QStringLiteral("entrer le nombre d'entités de ce quatrieme élément"));
-    Edit10 = NewEdit(this, "Edit10", QStringLiteral("O"), {472, 136, 65, 54}, symbol);
-    Edit10->setToolTip(QStringLiteral("entrer le cinquième élément"));
-    Edit11 = NewEdit(this, "Edit11", QStringLiteral("1"), {536, 192, 33, 37}, count);
-    Edit11->setToolTip(QStringLiteral("entrer le nombre d'entités de ce cinquième élément"));
     Label5 = NewLabel(this, "Label5", QStringLiteral(")"), {568, 96}, bracket);
     Label5->setGeometry(568, 96, 32, 125);
     Label5->setAlignment(Qt::AlignCenter);
