@@ -1,7 +1,7 @@
 // Measures the start-up: the time from StartUp() to the main window shown, and the peak memory.
 // It prints its figures; nothing is asserted.
+#include "app/mainmenu.h"
 #include "app/startup.h"
-#include "app/utilit7.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,17 +1,17 @@
 #include "app/startup.h"
 
-#include "app/Unit7.h"
-#include "app/apropos7.h"
-#include "app/utilit7.h"
-#include "balance/Unit11.h"
-#include "molar/massamole7.h"
-#include "quantities/Unit10.h"
-#include "quantities/Unit12.h"
-#include "quantities/Unit8.h"
-#include "quantities/calconc.h"
-#include "solutions/calc07.h"
-#include "solutions/commer7.h"
-#include "solutions/dilut7.h"
+#include "app/aboutbox.h"
+#include "app/mainmenu.h"
+#include "balance/materialbalancewindow.h"
+#include "conversions/conversionswindow.h"
+#include "molar/molarmasswindow.h"
+#include "quantities/concentrationhelpwindow.h"
+#include "quantities/concentrationwindow.h"
+#include "quantities/quantityhelpwindow.h"
+#include "quantities/quantitywindow.h"
+#include "solutions/commercialsolutionwindow.h"
+#include "solutions/dilutionwindow.h"
+#include "solutions/solidsolutewindow.h"
 
 #include <QApplication>
 #include <QFont>
@@ -51,17 +51,17 @@ void StartUp()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.tavorine.Tavorine.svg")));
 
     Windows &windows = Registry();
-    windows.Form4 = new TForm4;
-    windows.Form2 = new TForm2;
-    windows.Form1 = new TForm1;
-    windows.Form3 = new TForm3;
-    windows.Form5 = new TForm5;
-    windows.Form7 = new TForm7;
-    windows.Form6 = new TForm6;
-    windows.Form8 = new TForm8;
-    windows.Form9 = new TForm9;
-    windows.Form10 = new TForm10;
-    windows.Form11 = new TForm11;
-    windows.Form12 = new TForm12;
+    windows.Form4 = new MainMenu;
+    windows.Form2 = new SolidSoluteWindow;
+    windows.Form1 = new MolarMassWindow;
+    windows.Form3 = new DilutionWindow;
+    windows.Form5 = new AboutBox;
+    windows.Form7 = new ConversionsWindow;
+    windows.Form6 = new CommercialSolutionWindow;
+    windows.Form8 = new QuantityWindow;
+    windows.Form9 = new ConcentrationWindow;
+    windows.Form10 = new QuantityHelpWindow;
+    windows.Form11 = new MaterialBalanceWindow;
+    windows.Form12 = new ConcentrationHelpWindow;
     windows.Form4->showMaximized();
 }

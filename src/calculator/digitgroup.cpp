@@ -1,6 +1,6 @@
 #include "calculator/digitgroup.h"
 
-#include "numbers/verifions.h"
+#include "numbers/significantdigits.h"
 
 #include <QGroupBox>
 #include <QPushButton>

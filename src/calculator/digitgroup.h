@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numbers/digitspinbox.h"
+#include "calculator/digitspinbox.h"
 #include "runtime/widgetfactory.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "calculator/resultpair.h"
 
-#include "numbers/deci.h"
+#include "numbers/decimalnotation.h"
 
 #include <QLineEdit>
 

@@ -1,11 +1,11 @@
 #include "controls/symbollabels.h"
 
-#include "controls/CLabels.h"
+#include "controls/symbollabel.h"
 
-TQLSymbLabel *NewSymbolLabel(QWidget *parent, const char *name, const QString &caption, QRect place,
-                             const FontSpec &font)
+SymbolLabel *NewSymbolLabel(QWidget *parent, const char *name, const QString &caption, QRect place,
+                            const FontSpec &font)
 {
-    auto *label = new TQLSymbLabel(parent);
+    auto *label = new SymbolLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     ApplyFont(label, font);
     label->setProperty("Caption", caption);

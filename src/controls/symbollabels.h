@@ -6,8 +6,8 @@
 #include <QString>
 
 class QWidget;
-class TQLSymbLabel;
+class SymbolLabel;
 
 // Builds a named symbol label with its caption markup at its drawn place.
-TQLSymbLabel *NewSymbolLabel(QWidget *parent, const char *name, const QString &caption, QRect place,
-                             const FontSpec &font = {});
+SymbolLabel *NewSymbolLabel(QWidget *parent, const char *name, const QString &caption, QRect place,
+                            const FontSpec &font = {});

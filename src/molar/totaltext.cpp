@@ -1,7 +1,7 @@
 #include "molar/totaltext.h"
 
+#include "numbers/digitexpansion.h"
 #include "numbers/numbers.h"
-#include "numbers/peci.h"
 
 #include <algorithm>
 

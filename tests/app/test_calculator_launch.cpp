@@ -1,7 +1,7 @@
 #include "guitest.h"
 
 #include "app/startup.h"
-#include "solutions/calc07.h"
+#include "solutions/solidsolutewindow.h"
 
 #include <QApplication>
 #include <QFile>

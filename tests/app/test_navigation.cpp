@@ -1,8 +1,8 @@
 #include "guitest.h"
 
-#include "app/Unit7.h"
+#include "app/mainmenu.h"
 #include "app/startup.h"
-#include "app/utilit7.h"
+#include "conversions/conversionswindow.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -82,7 +82,7 @@ void TestNavigation::aboutBoxClosesOnEnter()
 
 void TestNavigation::unboundOpenersOpenTheirWindows()
 {
-    TForm4 *menu = AppWindows().Form4;
+    MainMenu *menu = AppWindows().Form4;
     QWidget *conversions = OpenModal([menu] { menu->Button41Click(); });
     QVERIFY(conversions);
     QCOMPARE(conversions->objectName(), QStringLiteral("Form7"));
@@ -95,7 +95,7 @@ void TestNavigation::unboundOpenersOpenTheirWindows()
 
 void TestNavigation::windowKeepsWhatItHolds()
 {
-    TForm4 *menu = AppWindows().Form4;
+    MainMenu *menu = AppWindows().Form4;
     auto *pages = Control<QTabWidget>(AppWindows().Form7, QStringLiteral("PageControl1"));
     OpenModal([menu] { menu->Button41Click(); }, [pages](QWidget *) { pages->setCurrentIndex(2); });
     int shown = -1;
@@ -113,7 +113,7 @@ void TestNavigation::quitEndsTheProgram_data()
 void TestNavigation::quitEndsTheProgram()
 {
     QFETCH(bool, closeBox);
-    TForm4 *menu = AppWindows().Form4;
+    MainMenu *menu = AppWindows().Form4;
     menu->showMaximized();
     QTimer::singleShot(0, menu, [menu, closeBox] {
         if (closeBox)

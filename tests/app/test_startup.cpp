@@ -1,9 +1,9 @@
 #include "guitest.h"
 
-#include "app/Unit7.h"
-#include "app/apropos7.h"
+#include "app/aboutbox.h"
+#include "app/mainmenu.h"
 #include "app/startup.h"
-#include "app/utilit7.h"
+#include "conversions/conversionswindow.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -152,7 +152,7 @@ void TestStartup::mainMenuControls()
 
 void TestStartup::aboutBox()
 {
-    TForm5 *about = AppWindows().Form5;
+    AboutBox *about = AppWindows().Form5;
     QCOMPARE(Control<QLabel>(about, QStringLiteral("Version1"))->text(),
              QStringLiteral("Version3"));
     QCOMPARE(Control<QLabel>(about, QStringLiteral("Label2"))->text(),

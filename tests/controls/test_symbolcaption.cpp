@@ -1,4 +1,4 @@
-#include "controls/CLabels.h"
+#include "controls/symbollabel.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "controls/CLabels.h"
+#include "controls/symbollabel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,7 +24,7 @@ QFont Sharp(QFont font, int pixels)
 struct Stage
 {
     QWidget host;
-    TQLSymbLabel *label;
+    SymbolLabel *label;
 
     explicit Stage(const QString &caption, QSize size = {300, 80})
     {
@@ -36,7 +36,7 @@ struct Stage
         host.setPalette(colours);
         host.setAutoFillBackground(true);
         host.resize(400, 200);
-        label = new TQLSymbLabel(&host);
+        label = new SymbolLabel(&host);
         label->setAutoSize(false);
         label->setGeometry(QRect(QPoint(20, 20), size));
         label->setFont(Sharp(label->font(), 24));
@@ -88,7 +88,7 @@ private slots:
 void SymbolLabelTest::publishesPropertiesWithDefaults()
 {
     QWidget host;
-    TQLSymbLabel label(&host);
+    SymbolLabel label(&host);
     const struct
     {
         const char *name;
@@ -134,7 +134,7 @@ void SymbolLabelTest::publishesPropertiesWithDefaults()
 void SymbolLabelTest::colourFollowsParentUntilSet()
 {
     QWidget host;
-    TQLSymbLabel label(&host);
+    SymbolLabel label(&host);
     QPalette colours = host.palette();
     colours.setColor(QPalette::Window, QColor(0, 128, 128));
     host.setPalette(colours);
@@ -158,7 +158,7 @@ void SymbolLabelTest::keepsCopiesOfFonts()
 {
     QWidget window;
     window.setFont(Sharp(window.font(), 13));
-    TQLSymbLabel label(&window);
+    SymbolLabel label(&window);
     label.setSmallFont(window.font());
     window.setFont(Sharp(window.font(), 30));
     QCOMPARE(label.smallFont().pixelSize(), 13);
@@ -167,7 +167,7 @@ void SymbolLabelTest::keepsCopiesOfFonts()
 
 void SymbolLabelTest::readsCaptionToScreenReaders()
 {
-    TQLSymbLabel label;
+    SymbolLabel label;
     label.setCaption(QStringLiteral("$mol.L$>-$>1"));
     QCOMPARE(label.accessibleName(), QStringLiteral("mol.L-1"));
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&label);
@@ -179,7 +179,7 @@ void SymbolLabelTest::readsCaptionToScreenReaders()
 void SymbolLabelTest::sizesToPlainCaption()
 {
     QWidget host;
-    TQLSymbLabel label(&host);
+    SymbolLabel label(&host);
     label.setFont(Sharp(label.font(), 19));
     const QString caption = QStringLiteral("$mol.L$>-$>1");
     label.setCaption(caption);

@@ -1,9 +1,9 @@
 #include "guitest.h"
 
+#include "app/mainmenu.h"
 #include "app/startup.h"
-#include "app/utilit7.h"
 #include "numbers/numbers.h"
-#include "solutions/calc07.h"
+#include "solutions/solidsolutewindow.h"
 
 #include <QPlainTextEdit>
 #include <QSpinBox>

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "runtime/form.h"
+
+class QTabWidget;
+
+// The conversions window: seven tabs still under construction. No control opens it.
+class ConversionsWindow : public Form
+{
+    Q_OBJECT
+
+public:
+    ConversionsWindow();
+
+    QTabWidget *PageControl1;
+};

@@ -1,0 +1,5 @@
+#include "quantities/concentrationhelpwindow.h"
+
+ConcentrationHelpWindow::ConcentrationHelpWindow()
+    : Form(QStringLiteral("Form12"), QStringLiteral("aide concentration"), QSize(800, 600))
+{}
