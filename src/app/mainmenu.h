@@ -2,9 +2,6 @@
 
 #include "runtime/form.h"
 
-class QGroupBox;
-class QPushButton;
-
 // The main menu: the program's main window, from which the calculators open.
 class MainMenu : public Form
 {
@@ -13,25 +10,11 @@ class MainMenu : public Form
 public:
     MainMenu();
 
-    void Button44Click();
-    void Button1Click();
-    void Button2Click();
-    void Button43Click();
-    void Button46Click();
-    void Button47Click();
-    void Button42Click();
-    void Button45Click();
-    // Open the conversions and material balance windows; no control is tied to them.
-    void Button41Click();
-    void Button3Click();
+    // The conversions and material balance windows have no button of their own yet.
+    void openConversions();
+    void openMaterialBalance();
 
-    QGroupBox *GroupBox41;
-    QPushButton *Button44;
-    QPushButton *Button1;
-    QPushButton *Button2;
-    QPushButton *Button43;
-    QPushButton *Button46;
-    QPushButton *Button47;
-    QPushButton *Button42;
-    QPushButton *Button45;
+private:
+    // Ends the program: the main window closes, and with it the event loop.
+    void quit();
 };

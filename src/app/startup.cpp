@@ -2,13 +2,16 @@
 
 #include "app/aboutbox.h"
 #include "app/mainmenu.h"
+#include "app/windowregistry.h"
 #include "balance/materialbalancewindow.h"
 #include "conversions/conversionswindow.h"
+#include "molar/elementtable.h"
 #include "molar/molarmasswindow.h"
 #include "quantities/concentrationhelpwindow.h"
 #include "quantities/concentrationwindow.h"
 #include "quantities/quantityhelpwindow.h"
 #include "quantities/quantitywindow.h"
+#include "runtime/navigation.h"
 #include "solutions/commercialsolutionwindow.h"
 #include "solutions/dilutionwindow.h"
 #include "solutions/solidsolutewindow.h"
@@ -19,9 +22,9 @@
 
 namespace {
 
-Windows &Registry()
+WindowRegistry &Registry()
 {
-    static Windows windows;
+    static WindowRegistry windows;
     return windows;
 }
 
@@ -33,9 +36,39 @@ void MapWindowsFonts()
     QFont::insertSubstitutions(QStringLiteral("Small Fonts"), sans);
 }
 
+QDialog *WindowNamed(WindowName name)
+{
+    const WindowRegistry &windows = Registry();
+    switch (name) {
+    case WindowName::MolarMass:
+        return windows.molarMass;
+    case WindowName::SolidSolute:
+        return windows.solidSolute;
+    case WindowName::Dilution:
+        return windows.dilution;
+    case WindowName::CommercialSolution:
+        return windows.commercialSolution;
+    case WindowName::Quantity:
+        return windows.quantity;
+    case WindowName::Concentration:
+        return windows.concentration;
+    case WindowName::QuantityHelp:
+        return windows.quantityHelp;
+    case WindowName::ConcentrationHelp:
+        return windows.concentrationHelp;
+    case WindowName::About:
+        return windows.about;
+    case WindowName::Conversions:
+        return windows.conversions;
+    case WindowName::MaterialBalance:
+        return windows.materialBalance;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-const Windows &AppWindows()
+const WindowRegistry &Windows()
 {
     return Registry();
 }
@@ -49,19 +82,23 @@ void StartUp()
     QApplication::setApplicationDisplayName(QStringLiteral("Tavorine  1.3"));
     QApplication::setDesktopFileName(QStringLiteral("org.tavorine.Tavorine"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.tavorine.Tavorine.svg")));
+    SetWindowOpener([](WindowName name) {
+        if (QDialog *window = WindowNamed(name))
+            window->exec();
+    });
 
-    Windows &windows = Registry();
-    windows.Form4 = new MainMenu;
-    windows.Form2 = new SolidSoluteWindow;
-    windows.Form1 = new MolarMassWindow;
-    windows.Form3 = new DilutionWindow;
-    windows.Form5 = new AboutBox;
-    windows.Form7 = new ConversionsWindow;
-    windows.Form6 = new CommercialSolutionWindow;
-    windows.Form8 = new QuantityWindow;
-    windows.Form9 = new ConcentrationWindow;
-    windows.Form10 = new QuantityHelpWindow;
-    windows.Form11 = new MaterialBalanceWindow;
-    windows.Form12 = new ConcentrationHelpWindow;
-    windows.Form4->showMaximized();
+    WindowRegistry &windows = Registry();
+    windows.mainMenu = new MainMenu;
+    windows.solidSolute = new SolidSoluteWindow;
+    windows.molarMass = new MolarMassWindow;
+    windows.dilution = new DilutionWindow;
+    windows.about = new AboutBox;
+    windows.conversions = new ConversionsWindow;
+    windows.commercialSolution = new CommercialSolutionWindow;
+    windows.quantity = new QuantityWindow;
+    windows.concentration = new ConcentrationWindow;
+    windows.quantityHelp = new QuantityHelpWindow;
+    windows.materialBalance = new MaterialBalanceWindow;
+    windows.concentrationHelp = new ConcentrationHelpWindow;
+    windows.mainMenu->showMaximized();
 }

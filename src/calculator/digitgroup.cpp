@@ -1,6 +1,6 @@
 #include "calculator/digitgroup.h"
 
-#include "numbers/significantdigits.h"
+#include "calculator/digitcheck.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "calculator/resultpair.h"
 
 #include "numbers/decimalnotation.h"
+#include "numbers/writings.h"
 
 #include <QLineEdit>
 
@@ -30,4 +31,12 @@ ResultPair NewResultPair(QWidget *parent, const ResultPairSpec &design, const Fo
 void ShowResult(const ResultPair &pair, double value, int digits)
 {
     ShowResultPair(value, digits, pair.scientific, pair.decimal);
+}
+
+void ShowResultPair(double x, int n, QLineEdit *scientific, QLineEdit *decimal)
+{
+    const QString text = n == 1 ? OneDigitScientificText(x) : ScientificText(x, n);
+    const QString decimalText = ToDecimalNotation(text);
+    scientific->setText(text);
+    decimal->setText(decimalText);
 }

@@ -39,5 +39,9 @@ struct ResultPairSpec
 // Builds the two boxes, each holding "0" at start, in the given font.
 ResultPair NewResultPair(QWidget *parent, const ResultPairSpec &design, const FontSpec &font);
 
+// Fills a pair of result boxes with x to n significant digits: the scientific text, then its
+// decimal form (the box is emptied when there is none).
+void ShowResultPair(double x, int n, QLineEdit *scientific, QLineEdit *decimal);
+
 // Fills the pair with a value written with this number of significant digits.
 void ShowResult(const ResultPair &pair, double value, int digits);

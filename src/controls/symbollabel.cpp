@@ -8,130 +8,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace SymbolCaption {
-
-namespace {
-
-RunKind KindOf(QChar first)
-{
-    switch (first.unicode()) {
-    case u'!':
-        return RunKind::Strong;
-    case u'>':
-        return RunKind::Raised;
-    case u'<':
-        return RunKind::Lowered;
-    case u'~':
-        return RunKind::Symbol;
-    default:
-        return RunKind::Main;
-    }
-}
-
-// A rectangle from its four edges, right and bottom excluded.
-QRect FromEdges(int left, int top, int right, int bottom)
-{
-    return QRect(left, top, right - left, bottom - top);
-}
-
-} // namespace
-
-QList<Run> CutIntoRuns(const QString &caption)
-{
-    QList<Run> runs;
-    for (const QStringView piece : QStringView(caption).split(u'$')) {
-        if (piece.isEmpty())
-            continue;
-        const RunKind kind = KindOf(piece.front());
-        const QStringView text = kind == RunKind::Main ? piece : piece.sliced(1);
-        if (!text.isEmpty())
-            runs.append({text.toString(), kind});
-    }
-    return runs;
-}
-
-QString ReadableText(const QString &caption)
-{
-    QString text;
-    for (const Run &run : CutIntoRuns(caption))
-        text += run.kind == RunKind::Symbol ? SymbolFaceLetters(run.text) : run.text;
-    return text;
-}
-
-QString SymbolFaceLetters(const QString &text)
-{
-    static const QString lower = QStringLiteral("αβχδεφγηιϕκλμνοπθρστυϖωξψζ");
-    static const QString upper = QStringLiteral("ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ");
-    QString letters = text;
-    for (QChar &c : letters) {
-        if (c >= u'a' && c <= u'z')
-            c = lower.at(c.unicode() - u'a');
-        else if (c >= u'A' && c <= u'Z')
-            c = upper.at(c.unicode() - u'A');
-    }
-    return letters;
-}
-
-QSize LineExtent(const QList<QSize> &runExtents)
-{
-    int width = 0;
-    int height = 0;
-    for (const QSize extent : runExtents) {
-        width += extent.width();
-        height = std::max(height, extent.height() * 4 / 3);
-    }
-    return {width, height};
-}
-
-QRect PlaceText(const QRect &client, QSize lineExtent, Qt::Alignment alignment,
-                Qt::Alignment layout)
-{
-    const int l = client.left();
-    const int t = client.top();
-    const int r = client.left() + client.width();
-    const int b = client.top() + client.height();
-    const int w = lineExtent.width();
-    const int h = lineExtent.height();
-
-    int left = l;
-    int right = l + w;
-    if (alignment & Qt::AlignRight) {
-        left = r - w;
-        right = r;
-    } else if (alignment & Qt::AlignHCenter) {
-        left = (l + r - w) / 2;
-        right = (l + r + w) / 2;
-    }
-    int top = t;
-    int bottom = t + h;
-    if (layout & Qt::AlignBottom) {
-        top = b - h;
-        bottom = b;
-    } else if (layout & Qt::AlignVCenter) {
-        top = (t + b - h) / 2;
-        bottom = (t + b + h) / 2;
-    }
-    return FromEdges(left, top, right, bottom);
-}
-
-QList<QRect> RunBoxes(const QList<Run> &runs, const QList<QSize> &runExtents, const QRect &textRect)
-{
-    QList<QRect> boxes;
-    const int right = textRect.left() + textRect.width();
-    const int bottom = textRect.top() + textRect.height();
-    int left = textRect.left();
-    for (qsizetype i = 0; i < runs.size() && i < runExtents.size(); ++i) {
-        const QSize extent = runExtents.at(i);
-        const int top =
-            runs.at(i).kind == RunKind::Lowered ? bottom - extent.height() : textRect.top();
-        boxes.append(FromEdges(left, top, right, bottom));
-        left += extent.width();
-    }
-    return boxes;
-}
-
-} // namespace SymbolCaption
-
 using SymbolCaption::RunKind;
 
 namespace {
@@ -172,7 +48,7 @@ bool ShowsSymbolLettersItself(const QFont &font)
 // Screen readers see the label as static text named after what it shows.
 QAccessibleInterface *AccessibleSymbolLabel(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("SymbolLabelBase") && object && object->isWidgetType())
+    if (className == QLatin1String("SymbolLabel") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
     return nullptr;
 }
@@ -197,7 +73,7 @@ Qt::Alignment VerticalOf(Qt::Alignment layout)
 
 } // namespace
 
-struct SymbolLabelBase::ShownRun
+struct SymbolLabel::ShownRun
 {
     SymbolCaption::Run run;
     QFont font;
@@ -205,7 +81,7 @@ struct SymbolLabelBase::ShownRun
     QSize extent;
 };
 
-SymbolLabelBase::SymbolLabelBase(QWidget *parent)
+SymbolLabel::SymbolLabel(QWidget *parent)
     : QFrame(parent)
     , m_color(QGuiApplication::palette().color(QPalette::Base)) // the system's window colour
     , m_smallFont(DefaultFont(QStringLiteral("Small Fonts"), 8))
@@ -223,7 +99,7 @@ SymbolLabelBase::SymbolLabelBase(QWidget *parent)
     fitToCaption();
 }
 
-void SymbolLabelBase::setCaption(const QString &caption)
+void SymbolLabel::setCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;
@@ -233,45 +109,45 @@ void SymbolLabelBase::setCaption(const QString &caption)
     update();
 }
 
-void SymbolLabelBase::setAlignment(Qt::Alignment alignment)
+void SymbolLabel::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = HorizontalOf(alignment);
     update();
 }
 
-void SymbolLabelBase::setTextLayout(Qt::Alignment layout)
+void SymbolLabel::setTextLayout(Qt::Alignment layout)
 {
     m_layout = VerticalOf(layout);
     update();
 }
 
-void SymbolLabelBase::setAutoSize(bool autoSize)
+void SymbolLabel::setAutoSize(bool autoSize)
 {
     m_autoSize = autoSize;
     fitToCaption();
 }
 
-void SymbolLabelBase::setTransparent(bool transparent)
+void SymbolLabel::setTransparent(bool transparent)
 {
     m_transparent = transparent;
     update();
 }
 
-QColor SymbolLabelBase::color() const
+QColor SymbolLabel::color() const
 {
     if (m_parentColor && parentWidget())
         return parentWidget()->palette().color(parentWidget()->backgroundRole());
     return m_color;
 }
 
-void SymbolLabelBase::setColor(const QColor &color)
+void SymbolLabel::setColor(const QColor &color)
 {
     m_color = color;
     m_parentColor = false;
     update();
 }
 
-void SymbolLabelBase::setParentColor(bool parentColor)
+void SymbolLabel::setParentColor(bool parentColor)
 {
     if (!parentColor && m_parentColor)
         m_color = color(); // keeps what it showed until told otherwise
@@ -279,54 +155,54 @@ void SymbolLabelBase::setParentColor(bool parentColor)
     update();
 }
 
-void SymbolLabelBase::setSmallFont(const QFont &font)
+void SymbolLabel::setSmallFont(const QFont &font)
 {
     m_smallFont = OwnedFont(font);
     update();
 }
 
-void SymbolLabelBase::setStrongFont(const QFont &font)
+void SymbolLabel::setStrongFont(const QFont &font)
 {
     m_strongFont = OwnedFont(font);
     update();
 }
 
-void SymbolLabelBase::setSymbolFont(const QFont &font)
+void SymbolLabel::setSymbolFont(const QFont &font)
 {
     m_symbolFont = OwnedFont(font);
     update();
 }
 
-void SymbolLabelBase::setSmallFontColor(const QColor &color)
+void SymbolLabel::setSmallFontColor(const QColor &color)
 {
     m_smallColor = color;
     update();
 }
 
-void SymbolLabelBase::setStrongFontColor(const QColor &color)
+void SymbolLabel::setStrongFontColor(const QColor &color)
 {
     m_strongColor = color;
     update();
 }
 
-void SymbolLabelBase::setSymbolFontColor(const QColor &color)
+void SymbolLabel::setSymbolFontColor(const QColor &color)
 {
     m_symbolColor = color;
     update();
 }
 
-QSize SymbolLabelBase::sizeHint() const
+QSize SymbolLabel::sizeHint() const
 {
     // An empty caption measures as a blank, so the label keeps the height of a line.
     return TextExtent(font(), this, m_caption.isEmpty() ? QStringLiteral(" ") : m_caption);
 }
 
-QSize SymbolLabelBase::minimumSizeHint() const
+QSize SymbolLabel::minimumSizeHint() const
 {
     return sizeHint();
 }
 
-QList<SymbolLabelBase::ShownRun> SymbolLabelBase::shownRuns() const
+QList<SymbolLabel::ShownRun> SymbolLabel::shownRuns() const
 {
     const QColor windowText = palette().color(foregroundRole());
     const auto orText = [&](const QColor &color) { return color.isValid() ? color : windowText; };
@@ -361,8 +237,8 @@ QList<SymbolLabelBase::ShownRun> SymbolLabelBase::shownRuns() const
     return shown;
 }
 
-void SymbolLabelBase::drawRuns(QPainter &painter, const QList<ShownRun> &runs,
-                               const QRect &textRect, const QColor &onlyColor) const
+void SymbolLabel::drawRuns(QPainter &painter, const QList<ShownRun> &runs, const QRect &textRect,
+                           const QColor &onlyColor) const
 {
     QList<SymbolCaption::Run> cut;
     QList<QSize> extents;
@@ -378,7 +254,7 @@ void SymbolLabelBase::drawRuns(QPainter &painter, const QList<ShownRun> &runs,
     }
 }
 
-void SymbolLabelBase::paintEvent(QPaintEvent *)
+void SymbolLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!m_transparent)
@@ -399,7 +275,7 @@ void SymbolLabelBase::paintEvent(QPaintEvent *)
     }
 }
 
-void SymbolLabelBase::changeEvent(QEvent *event)
+void SymbolLabel::changeEvent(QEvent *event)
 {
     QFrame::changeEvent(event);
     switch (event->type()) {
@@ -416,7 +292,7 @@ void SymbolLabelBase::changeEvent(QEvent *event)
     }
 }
 
-void SymbolLabelBase::fitToCaption()
+void SymbolLabel::fitToCaption()
 {
     if (!m_autoSize)
         return;
@@ -428,6 +304,14 @@ void SymbolLabelBase::fitToCaption()
     setGeometry(left, y(), size.width(), size.height());
 }
 
-SymbolLabel::SymbolLabel(QWidget *parent)
-    : SymbolLabelBase(parent)
-{}
+SymbolLabel *NewSymbolLabel(QWidget *parent, const char *name, const QString &caption, QRect place,
+                            const FontSpec &font)
+{
+    auto *label = new SymbolLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    ApplyFont(label, font);
+    label->setProperty("Caption", caption);
+    // Placed last: an automatically sized label would otherwise resize to its caption.
+    label->setGeometry(place);
+    return label;
+}

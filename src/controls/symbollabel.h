@@ -1,5 +1,8 @@
 #pragma once
 
+#include "controls/symbolcaption.h"
+#include "runtime/widgetfactory.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -8,68 +11,28 @@
 #include <QSize>
 #include <QString>
 
-// The symbol label writes units and formulas such as mol.L⁻¹ or H₂O from a one-line caption.
-// "$" cuts the caption into runs; the first character of a run may pick its font and is then
-// not drawn: "!" the strong font, ">" the small font raised to the top of the line, "<" the
-// small font lowered to its bottom, "~" the symbol font. Any other run is drawn whole in the
-// label's own font. "$mol.L$>-$>1" reads as mol.L with a raised -1.
-namespace SymbolCaption {
-
-enum class RunKind
-{
-    Main,
-    Strong,
-    Raised,
-    Lowered,
-    Symbol
-};
-
-struct Run
-{
-    QString text;
-    RunKind kind = RunKind::Main;
-
-    friend bool operator==(const Run &, const Run &) = default;
-};
-
-// The runs that draw something, in order. Empty runs and runs made of a code character alone
-// are left out: they draw nothing and leave the runs around them as they are.
-QList<Run> CutIntoRuns(const QString &caption);
-
-// What the caption reads as: its runs one after another, without the markup, symbol runs as
-// the Greek letters the Symbol face shows ("$mol.L$>-$>1" reads "mol.L-1").
-QString ReadableText(const QString &caption);
-
-// The Greek letters that the Symbol face shows for Latin letters (a as α, D as Δ); every
-// other character stays as it is.
-QString SymbolFaceLetters(const QString &text);
-
-// The size of the caption's line from the extents of its runs: the widths added up, and the
-// tallest run's height with a third more below it, into which lowered runs drop.
-QSize LineExtent(const QList<QSize> &runExtents);
-
-// Where the line of the given extent stands in the client rectangle. alignment is
-// Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter; layout Qt::AlignTop, Qt::AlignVCenter or
-// Qt::AlignBottom. Centred edges are computed each on its own, truncating toward zero.
-QRect PlaceText(const QRect &client, QSize lineExtent, Qt::Alignment alignment,
-                Qt::Alignment layout);
-
-// The rectangle each run is drawn into, its text at the top left: every run starts where the
-// previous one ended and reaches to the line's right edge; a lowered run's rectangle starts
-// its own height above the line's bottom, the others start at the line's top.
-QList<QRect> RunBoxes(const QList<Run> &runs, const QList<QSize> &runExtents,
-                      const QRect &textRect);
-
-} // namespace SymbolCaption
-
-// The behaviour of the symbol label: it owns its three fonts, measures, places and paints the
-// runs, and takes no focus. Its own font() is the main font.
-class SymbolLabelBase : public QFrame
+// The symbol label: a caption in the markup above, drawn as runs in four fonts. It owns its three
+// fonts, measures, places and paints the runs, and takes no focus. Its own font() is the main
+// font; its settings are Qt properties.
+class SymbolLabel : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    Q_PROPERTY(Qt::Alignment Alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(Qt::Alignment Layout READ textLayout WRITE setTextLayout)
+    Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool Transparent READ transparent WRITE setTransparent)
+    Q_PROPERTY(QColor Color READ color WRITE setColor)
+    Q_PROPERTY(bool ParentColor READ parentColor WRITE setParentColor)
+    Q_PROPERTY(QFont SmallFont READ smallFont WRITE setSmallFont)
+    Q_PROPERTY(QFont StrongFont READ strongFont WRITE setStrongFont)
+    Q_PROPERTY(QFont SymbolFont READ symbolFont WRITE setSymbolFont)
+    Q_PROPERTY(QColor SmallFontColor READ smallFontColor WRITE setSmallFontColor)
+    Q_PROPERTY(QColor StrongFontColor READ strongFontColor WRITE setStrongFontColor)
+    Q_PROPERTY(QColor SymbolFontColor READ symbolFontColor WRITE setSymbolFontColor)
 
 public:
-    explicit SymbolLabelBase(QWidget *parent = nullptr);
+    explicit SymbolLabel(QWidget *parent = nullptr);
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
@@ -138,24 +101,6 @@ private:
     QColor m_symbolColor;
 };
 
-// The symbol label as windows place it: the label's settings as Qt properties.
-class SymbolLabel : public SymbolLabelBase
-{
-    Q_OBJECT
-    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
-    Q_PROPERTY(Qt::Alignment Alignment READ alignment WRITE setAlignment)
-    Q_PROPERTY(Qt::Alignment Layout READ textLayout WRITE setTextLayout)
-    Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
-    Q_PROPERTY(bool Transparent READ transparent WRITE setTransparent)
-    Q_PROPERTY(QColor Color READ color WRITE setColor)
-    Q_PROPERTY(bool ParentColor READ parentColor WRITE setParentColor)
-    Q_PROPERTY(QFont SmallFont READ smallFont WRITE setSmallFont)
-    Q_PROPERTY(QFont StrongFont READ strongFont WRITE setStrongFont)
-    Q_PROPERTY(QFont SymbolFont READ symbolFont WRITE setSymbolFont)
-    Q_PROPERTY(QColor SmallFontColor READ smallFontColor WRITE setSmallFontColor)
-    Q_PROPERTY(QColor StrongFontColor READ strongFontColor WRITE setStrongFontColor)
-    Q_PROPERTY(QColor SymbolFontColor READ symbolFontColor WRITE setSymbolFontColor)
-
-public:
-    explicit SymbolLabel(QWidget *parent = nullptr);
-};
+// Builds a named symbol label with its caption markup at its drawn place.
+SymbolLabel *NewSymbolLabel(QWidget *parent, const char *name, const QString &caption, QRect place,
+                            const FontSpec &font = {});

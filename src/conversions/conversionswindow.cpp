@@ -22,11 +22,11 @@ ConversionsWindow::ConversionsWindow()
            QStringLiteral("conversions  en  mol/L ou en degrés divers(°Cl,°B,......)"),
            QSize(800, 600))
 {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("PageControl1"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PageControl1);
+    layout->addWidget(pages);
 
     const Tab tabs[] = {
         {"TabSheet1", "Label2", QStringLiteral("historique")},
@@ -40,9 +40,8 @@ ConversionsWindow::ConversionsWindow()
     for (const Tab &tab : tabs) {
         auto *sheet = new QWidget;
         sheet->setObjectName(QString::fromLatin1(tab.sheet));
-        NewLabel(sheet, tab.label, QStringLiteral("en travaux"), {48, 48},
-                 {.pixels = 40, .bold = true});
-        PageControl1->addTab(sheet, tab.caption);
+        NewLabel(sheet, tab.label, QStringLiteral("en travaux"), {48, 48}, {40, true});
+        pages->addTab(sheet, tab.caption);
     }
-    PageControl1->setCurrentIndex(6);
+    pages->setCurrentIndex(6);
 }

@@ -2,8 +2,6 @@
 
 #include "runtime/form.h"
 
-class QTabWidget;
-
 // The conversions window: seven tabs still under construction. No control opens it.
 class ConversionsWindow : public Form
 {
@@ -11,6 +9,4 @@ class ConversionsWindow : public Form
 
 public:
     ConversionsWindow();
-
-    QTabWidget *PageControl1;
 };

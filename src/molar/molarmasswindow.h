@@ -1,13 +1,11 @@
 #pragma once
 
-#include "molar/elementtable.h"
 #include "runtime/form.h"
 
-class QLabel;
-class QGroupBox;
+#include <array>
+
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
 // The molar mass window: up to five element/count pairs written like a formula, the last two
 // of which may form a bracketed group with a common multiplier. Each computation appends an
@@ -17,35 +15,19 @@ class MolarMassWindow : public Form
     Q_OBJECT
 
 public:
+    static constexpr int PairCount = 5;
+
     MolarMassWindow();
 
-    void Button1Click();  // reset
-    void Button2Click();  // compute
-    void Button3Click();  // close
-    void Button4Click();  // about box
-    void Button53Click(); // system calculator
+private:
+    void reset();
+    void compute();
 
-    QPushButton *Button1;
-    QLineEdit *Edit1;
-    QLineEdit *Edit2;
-    QLineEdit *Edit3;
-    QLineEdit *Edit4;
-    QLineEdit *Edit5;
-    QLineEdit *Edit6;
-    QLineEdit *Edit7;
-    QLineEdit *Edit8;
-    QLineEdit *Edit10;
-    QLineEdit *Edit11;
-    QLineEdit *Edit12;
-    QLabel *Label4;
-    QLabel *Label5;
-    QPushButton *Button2;
-    QLabel *Label2;
-    QLineEdit *Edit9;
-    QLabel *Label3;
-    QPushButton *Button53;
-    QGroupBox *GroupBox1;
-    QPlainTextEdit *Memo1;
-    QPushButton *Button4;
-    QPushButton *Button3;
+    // The formula row, pair by pair: the element's symbol, and its count written below it.
+    std::array<QLineEdit *, PairCount> symbolEdits{};
+    std::array<QLineEdit *, PairCount> countEdits{};
+    // The multiplier of the bracketed group (the last two pairs).
+    QLineEdit *groupMultiplierEdit = nullptr;
+    QLineEdit *molarMassEdit = nullptr;
+    QPlainTextEdit *accountMemo = nullptr;
 };

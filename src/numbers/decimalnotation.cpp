@@ -1,12 +1,9 @@
 #include "numbers/decimalnotation.h"
 
 #include "numbers/significantdigits.h"
-#include "numbers/writings.h"
 #include "runtime/characters.h"
 #include "runtime/conversions.h"
 #include "runtime/decimalseparator.h"
-
-#include <QLineEdit>
 
 #include <optional>
 
@@ -64,12 +61,4 @@ QString ToDecimalNotation(const QString &text)
     if (result.endsWith(u'.'))
         result.chop(1);
     return sign + result;
-}
-
-void ShowResultPair(double x, int n, QLineEdit *scientific, QLineEdit *decimal)
-{
-    const QString text = n == 1 ? OneDigitScientificText(x) : ScientificText(x, n);
-    const QString decimalText = ToDecimalNotation(text);
-    scientific->setText(text);
-    decimal->setText(decimalText);
 }

@@ -3,10 +3,6 @@
 #include "runtime/characters.h"
 #include "runtime/conversions.h"
 #include "runtime/decimalseparator.h"
-#include "runtime/messages.h"
-
-#include <QLineEdit>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <optional>
@@ -103,56 +99,4 @@ int CountSignificantDigits(const QString &text)
     if (exponent < 0)
         return belowOne ? FractionDigitCount(trimmed) : int(trimmed.size()) - 1;
     return CountMantissa(trimmed.left(exponent));
-}
-
-bool CheckPositiveNumber(const QString &text)
-{
-    if (text.isEmpty()) {
-        ShowMessage(QStringLiteral("il faut entrer des nombres positifs"));
-        return false;
-    }
-    const std::optional<double> value = TryStrToFloat(text);
-    if (!value) {
-        ShowInformation(QStringLiteral(
-            "erreur  de dépassement de capacité;vous n avez pas entré un nombre positif;"));
-        return false;
-    }
-    if (*value <= 0) {
-        ShowMessage(QStringLiteral("nombre négatif ou nul  non autorisé "));
-        ShowMessage(QStringLiteral(" recommencez avec des valeurs positives"));
-        return false;
-    }
-    return true;
-}
-
-void VerifyDigitChoice(QSpinBox *digits, const QList<QLineEdit *> &entries)
-{
-    SetDecimalSeparator(u'.');
-    CheckPositiveNumber(QString::number(digits->value()));
-    if (entries.isEmpty())
-        return;
-    for (QLineEdit *entry : entries)
-        CheckPositiveNumber(entry->text());
-
-    int smallest = CountSignificantDigits(entries.front()->text());
-    for (QLineEdit *entry : entries)
-        smallest = std::min(smallest, CountSignificantDigits(entry->text()));
-
-    if (smallest == digits->value()) {
-        ShowMessage(QStringLiteral(
-            " le  Nombre de chiffres significatifs choisi est   CORRECT. VALIDEZ les  données."));
-    } else if (smallest != 0) {
-        ShowMessage(
-            QStringLiteral("le  Nombre de chiffres significatifs choisi est  INCORRECT. c' est  : ")
-            + QString::number(smallest));
-        digits->setValue(smallest);
-    } else {
-        ShowMessage(QStringLiteral(" erreur1. vous avez peut-être  entré des lettres ou oublié "
-                                   "d'entrer une donnée                                         "
-                                   "[ou] erreur2. vous avez choisi le mauvais séparateur décimal  "
-                                   "           RECOMMENCEZ  en utilisant comme séparateur décimal "
-                                   "le point du pavé numérique"));
-        for (QLineEdit *entry : entries)
-            entry->setText(QString());
-    }
 }

@@ -22,6 +22,15 @@ struct FontSpec
     QString family = {};
 };
 
+// The fonts the windows use most.
+namespace Fonts {
+inline const FontSpec Plain19{19};
+inline const FontSpec Bold19{19, true};
+inline const FontSpec Plain16{16};
+inline const FontSpec Bold16{16, true};
+inline const FontSpec BoldRed19{19, true, QColor(255, 0, 0)};
+} // namespace Fonts
+
 void ApplyFont(QWidget *widget, const FontSpec &font);
 
 QPushButton *NewButton(QWidget *parent, const char *name, const QString &caption, QRect place,

@@ -1,6 +1,8 @@
 #include "guitest.h"
 
 #include "app/startup.h"
+#include "app/windowregistry.h"
+#include "runtime/systemcalculator.h"
 #include "solutions/solidsolutewindow.h"
 
 #include <QApplication>
@@ -48,15 +50,15 @@ void TestCalculatorLaunch::eachCallStartsOneMoreCalculator()
     qputenv("PATH", dir.path().toUtf8() + ':' + m_path);
 
     MessageLog messages;
-    AppWindows().Form2->LaunchCalculator();
-    AppWindows().Form2->LaunchCalculator();
+    StartSystemCalculator();
+    StartSystemCalculator();
     const auto startedLines = [&log] {
         QFile file(log);
         return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
     };
     QTRY_COMPARE_WITH_TIMEOUT(startedLines(), 2, 10000);
     QVERIFY(messages.messages.isEmpty());
-    QVERIFY(!AppWindows().Form2->isVisible());
+    QVERIFY(!Windows().solidSolute->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -65,7 +67,7 @@ void TestCalculatorLaunch::missingCalculatorReportsNothing()
     QTemporaryDir empty;
     qputenv("PATH", empty.path().toUtf8());
     MessageLog messages;
-    AppWindows().Form2->LaunchCalculator();
+    StartSystemCalculator();
     QTest::qWait(50);
     QVERIFY(messages.messages.isEmpty());
 }

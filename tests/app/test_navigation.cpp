@@ -2,6 +2,7 @@
 
 #include "app/mainmenu.h"
 #include "app/startup.h"
+#include "app/windowregistry.h"
 #include "conversions/conversionswindow.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ void TestNavigation::menuOpensModally()
     QFETCH(QString, button);
     QFETCH(QString, window);
     MessageLog log;
-    QWidget *menu = AppWindows().Form4;
+    QWidget *menu = Windows().mainMenu;
     bool wasModal = false;
     QWidget *opened = OpenModal([&] { Click(menu, button); },
                                 [&](QWidget *w) { wasModal = w->isModal() && w->isVisible(); });
@@ -71,7 +72,7 @@ void TestNavigation::menuOpensModally()
 void TestNavigation::aboutBoxClosesOnEnter()
 {
     bool closedByEnter = false;
-    QWidget *opened = OpenModal([] { Click(AppWindows().Form4, QStringLiteral("Button42")); },
+    QWidget *opened = OpenModal([] { Click(Windows().mainMenu, QStringLiteral("Button42")); },
                                 [&](QWidget *about) {
                                     QTest::keyClick(about, Qt::Key_Return);
                                     closedByEnter = !about->isVisible();
@@ -82,11 +83,11 @@ void TestNavigation::aboutBoxClosesOnEnter()
 
 void TestNavigation::unboundOpenersOpenTheirWindows()
 {
-    MainMenu *menu = AppWindows().Form4;
-    QWidget *conversions = OpenModal([menu] { menu->Button41Click(); });
+    MainMenu *menu = Windows().mainMenu;
+    QWidget *conversions = OpenModal([menu] { menu->openConversions(); });
     QVERIFY(conversions);
     QCOMPARE(conversions->objectName(), QStringLiteral("Form7"));
-    QWidget *balance = OpenModal([menu] { menu->Button3Click(); });
+    QWidget *balance = OpenModal([menu] { menu->openMaterialBalance(); });
     QVERIFY(balance);
     QCOMPARE(balance->objectName(), QStringLiteral("Form11"));
     // Only the six menu buttons, "à propos" and "Quitter" are on the main menu.
@@ -95,11 +96,13 @@ void TestNavigation::unboundOpenersOpenTheirWindows()
 
 void TestNavigation::windowKeepsWhatItHolds()
 {
-    MainMenu *menu = AppWindows().Form4;
-    auto *pages = Control<QTabWidget>(AppWindows().Form7, QStringLiteral("PageControl1"));
-    OpenModal([menu] { menu->Button41Click(); }, [pages](QWidget *) { pages->setCurrentIndex(2); });
+    MainMenu *menu = Windows().mainMenu;
+    auto *pages = Control<QTabWidget>(Windows().conversions, QStringLiteral("PageControl1"));
+    OpenModal([menu] { menu->openConversions(); },
+              [pages](QWidget *) { pages->setCurrentIndex(2); });
     int shown = -1;
-    OpenModal([menu] { menu->Button41Click(); }, [&](QWidget *) { shown = pages->currentIndex(); });
+    OpenModal([menu] { menu->openConversions(); },
+              [&](QWidget *) { shown = pages->currentIndex(); });
     QCOMPARE(shown, 2);
 }
 
@@ -113,13 +116,13 @@ void TestNavigation::quitEndsTheProgram_data()
 void TestNavigation::quitEndsTheProgram()
 {
     QFETCH(bool, closeBox);
-    MainMenu *menu = AppWindows().Form4;
+    MainMenu *menu = Windows().mainMenu;
     menu->showMaximized();
     QTimer::singleShot(0, menu, [menu, closeBox] {
         if (closeBox)
             menu->close();
         else
-            menu->Button45->click();
+            Control<QPushButton>(menu, QStringLiteral("Button45"))->click();
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);

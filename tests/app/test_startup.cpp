@@ -3,6 +3,7 @@
 #include "app/aboutbox.h"
 #include "app/mainmenu.h"
 #include "app/startup.h"
+#include "app/windowregistry.h"
 #include "conversions/conversionswindow.h"
 
 #include <QApplication>
@@ -94,7 +95,7 @@ void TestStartup::onlyTheMainMenuIsShown()
             QCOMPARE(widget->objectName(), QStringLiteral("Form4"));
         }
     QCOMPARE(shown, 1);
-    QVERIFY(AppWindows().Form4->isMaximized());
+    QVERIFY(Windows().mainMenu->isMaximized());
 }
 
 void TestStartup::mainMenuControls_data()
@@ -135,7 +136,7 @@ void TestStartup::mainMenuControls()
     QFETCH(QRect, place);
     QFETCH(int, pixels);
     QFETCH(bool, bold);
-    auto *button = Control<QPushButton>(AppWindows().Form4, name);
+    auto *button = Control<QPushButton>(Windows().mainMenu, name);
     QVERIFY(button);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->geometry(), place);
@@ -143,7 +144,7 @@ void TestStartup::mainMenuControls()
     QCOMPARE(button->font().bold(), bold);
     QVERIFY(button->toolTip().isEmpty());
 
-    auto *group = Control<QGroupBox>(AppWindows().Form4, QStringLiteral("GroupBox41"));
+    auto *group = Control<QGroupBox>(Windows().mainMenu, QStringLiteral("GroupBox41"));
     QCOMPARE(group->title(), QStringLiteral("  MENU"));
     QCOMPARE(group->geometry(), QRect(24, 72, 601, 481));
     QCOMPARE(group->toolTip(), QStringLiteral("CLIQUER sur un des boutons pour choisir "));
@@ -152,7 +153,7 @@ void TestStartup::mainMenuControls()
 
 void TestStartup::aboutBox()
 {
-    AboutBox *about = AppWindows().Form5;
+    AboutBox *about = Windows().about;
     QCOMPARE(Control<QLabel>(about, QStringLiteral("Version1"))->text(),
              QStringLiteral("Version3"));
     QCOMPARE(Control<QLabel>(about, QStringLiteral("Label2"))->text(),
@@ -168,7 +169,7 @@ void TestStartup::aboutBox()
 
 void TestStartup::conversionsWindow()
 {
-    auto *pages = Control<QTabWidget>(AppWindows().Form7, QStringLiteral("PageControl1"));
+    auto *pages = Control<QTabWidget>(Windows().conversions, QStringLiteral("PageControl1"));
     QCOMPARE(pages->count(), 7);
     QCOMPARE(pages->currentIndex(), 6);
     const QStringList captions = {"historique",     "°f  Dureté de l'eau", "%volume EAU OXYGENEE",

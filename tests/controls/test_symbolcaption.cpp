@@ -1,4 +1,4 @@
-#include "controls/symbollabel.h"
+#include "controls/symbolcaption.h"
 
 #include <QTest>
 

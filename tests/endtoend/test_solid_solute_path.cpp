@@ -2,6 +2,7 @@
 
 #include "app/mainmenu.h"
 #include "app/startup.h"
+#include "app/windowregistry.h"
 #include "numbers/numbers.h"
 #include "solutions/solidsolutewindow.h"
 
@@ -69,7 +70,7 @@ void TestSolidSolutePath::pupilPreparesASolution()
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), QStringLiteral("Form2"));
     QVERIFY(quit);
-    QVERIFY(AppWindows().Form4->isVisible());
+    QVERIFY(Windows().mainMenu->isVisible());
 
     // The check found three digits everywhere and set the spin box to three.
     QCOMPARE(log.texts(), QStringList{QStringLiteral("le  Nombre de chiffres significatifs "

@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include "app/startup.h"
+#include "app/windowregistry.h"
 #include "molar/molarmasswindow.h"
 #include "numbers/numbers.h"
 
@@ -82,7 +83,7 @@ void MolarMassWindowTest::initTestCase()
     StartProgram();
     m_form = TopLevel(QStringLiteral("Form1"));
     QVERIFY(m_form);
-    QCOMPARE(static_cast<QWidget *>(AppWindows().Form1), m_form);
+    QCOMPARE(static_cast<QWidget *>(Windows().molarMass), m_form);
     m_memo = Control<QPlainTextEdit>(m_form, QStringLiteral("Memo1"));
 }
 
@@ -346,7 +347,7 @@ void MolarMassWindowTest::typingIsLimited()
 void MolarMassWindowTest::aboutAndQuit()
 {
     QWidget *about = nullptr;
-    QWidget *opened = OpenModal([] { AppWindows().Form1->exec(); },
+    QWidget *opened = OpenModal([] { Windows().molarMass->exec(); },
                                 [&](QWidget *window) {
                                     about = OpenModal([&] { Click(window, "Button4"); });
                                     Click(window, QStringLiteral("Button3"));

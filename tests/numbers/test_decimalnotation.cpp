@@ -1,3 +1,4 @@
+#include "calculator/resultpair.h"
 #include "numbers/decimalnotation.h"
 #include "runtime/decimalseparator.h"
 

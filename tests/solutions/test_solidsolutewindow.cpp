@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include "app/startup.h"
+#include "app/windowregistry.h"
 #include "numbers/numbers.h"
 #include "solutions/solidsolutewindow.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 QWidget *Window()
 {
-    return AppWindows().Form2;
+    return Windows().solidSolute;
 }
 
 QStringList MemoLines()
@@ -431,7 +432,7 @@ void TestSolidSoluteWindow::helpView()
     const QString text = memo->toPlainText();
 
     QWidget *opened =
-        OpenModal([] { AppWindows().Form2->exec(); },
+        OpenModal([] { Windows().solidSolute->exec(); },
                   [&](QWidget *window) {
                       Click(window, QStringLiteral("Button3"));
                       Click(window, QStringLiteral("Button3"));
@@ -465,7 +466,7 @@ void TestSolidSoluteWindow::buttonsOpenAndClose()
     QWidget *molar = nullptr;
     QWidget *about = nullptr;
     bool closed = false;
-    OpenModal([] { AppWindows().Form2->exec(); },
+    OpenModal([] { Windows().solidSolute->exec(); },
               [&](QWidget *window) {
                   molar = OpenModal([window] { Click(window, QStringLiteral("Button21")); });
                   about = OpenModal([window] { Click(window, QStringLiteral("Button23")); });

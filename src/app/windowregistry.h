@@ -1,0 +1,34 @@
+#pragma once
+
+class AboutBox;
+class CommercialSolutionWindow;
+class ConcentrationHelpWindow;
+class ConcentrationWindow;
+class ConversionsWindow;
+class DilutionWindow;
+class MainMenu;
+class MaterialBalanceWindow;
+class MolarMassWindow;
+class QuantityHelpWindow;
+class QuantityWindow;
+class SolidSoluteWindow;
+
+// The single instance of each window, created by StartUp() and kept until the program ends.
+struct WindowRegistry
+{
+    MainMenu *mainMenu = nullptr;
+    SolidSoluteWindow *solidSolute = nullptr;
+    MolarMassWindow *molarMass = nullptr;
+    DilutionWindow *dilution = nullptr;
+    AboutBox *about = nullptr;
+    ConversionsWindow *conversions = nullptr;
+    CommercialSolutionWindow *commercialSolution = nullptr;
+    QuantityWindow *quantity = nullptr;
+    ConcentrationWindow *concentration = nullptr;
+    QuantityHelpWindow *quantityHelp = nullptr;
+    MaterialBalanceWindow *materialBalance = nullptr;
+    ConcentrationHelpWindow *concentrationHelp = nullptr;
+};
+
+// The windows StartUp() created; every field is null before it runs.
+const WindowRegistry &Windows();

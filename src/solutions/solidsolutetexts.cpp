@@ -1,0 +1,75 @@
+#include "solutions/solidsolutetexts.h"
+
+QStringList SolidSoluteHelpLines()
+{
+    return {
+        QStringLiteral("remarque préliminaire:"),
+        QString(),
+        QStringLiteral("le séparateur pour les nombres décimaux doit être la virgule."),
+        QString(),
+        QStringLiteral("sa saisie s'obtient selon les ordinateurs par le point du pavé "),
+        QStringLiteral("numérique ou par la virgule du bloc lettres."),
+        QString(),
+        QString(),
+        QStringLiteral("Vous trouverez ici les détails des calculs effectués par l'ordinateur."),
+        QString(),
+        QStringLiteral("vous pouvez utiliser le calculateur de masse molaire"),
+        QStringLiteral("si vous connaissez la formule chimique de votre soluté."),
+        QString(),
+        QStringLiteral("les relations utilisées sont les suivantes."),
+        QString(),
+        QStringLiteral("n =CxV"),
+        QString(),
+        QStringLiteral("m = Mxn"),
+        QString(),
+        QStringLiteral("n désigne la quantité de matière  (en mol)."),
+        QString(),
+        QStringLiteral("C désigne la concentration de la solution à préparer (en mol/L)."),
+        QString(),
+        QStringLiteral("V est le volume de solution à préparer  ( en L )."),
+        QString(),
+        QStringLiteral("M est la masse molaire du soluté solide utilisé ( en g/mol)."),
+        QString(),
+        QStringLiteral("m est la masse  (en g) de soluté solide qu'il faut utiliser pour "),
+        QString(),
+        QStringLiteral("préparer cette  solution."),
+        QString(),
+        QStringLiteral("un exemple complet:"),
+        QString(),
+        // The example computes with 3.0 L and finds 0.03 mol: its data say so too.
+        QStringLiteral("V=3.0 L"),
+        QString(),
+        QStringLiteral("c=0.01mol/L"),
+        QString(),
+        QStringLiteral("M=249.6g/mol"),
+        QString(),
+        QStringLiteral("pour calculer n on utilise la relation "),
+        QString(),
+        QStringLiteral("n=cxV"),
+        QString(),
+        QStringLiteral("ici:  n= 0.01mol/L x 3.0L =0.03 mol"),
+        QString(),
+        QStringLiteral("la quantité de matière nécessaire est 0.03 mol."),
+        QString(),
+        QStringLiteral("pour calculer la masse de soluté solide nécessaire, "),
+        QString(),
+        QStringLiteral("on utilise la relation "),
+        QStringLiteral("m =M x n"),
+        QString(),
+        QStringLiteral("ici: m = 249.6g/mol x 0.03 mol"),
+        QString(),
+        QStringLiteral("  m= 7.488 g"),
+    };
+}
+
+QStringList SolidSoluteResetLines()
+{
+    return {
+        QStringLiteral("Remarque préliminaire"),
+        QStringLiteral("le séparateur pour les nombres décimaux"),
+        QStringLiteral("est  la virgule. "),
+        QStringLiteral("sa saisie s'obtient "),
+        QStringLiteral("soit par le point du pavé numérique, "),
+        QStringLiteral("soit par la virgule du bloc lettres."),
+    };
+}
