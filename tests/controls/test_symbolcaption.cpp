@@ -37,7 +37,7 @@ QString Describe(const QList<Run> &runs)
 
 } // namespace
 
-class SymbolCaptionTest : public QObject
+class TestSymbolCaption : public QObject
 {
     Q_OBJECT
 
@@ -56,7 +56,7 @@ private slots:
     void startsRunsFromPlacedLine();
 };
 
-void SymbolCaptionTest::cutsCaptionIntoRuns_data()
+void TestSymbolCaption::cutsCaptionIntoRuns_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("runs");
@@ -97,14 +97,14 @@ void SymbolCaptionTest::cutsCaptionIntoRuns_data()
                                  << "main: a  | raised: b";
 }
 
-void SymbolCaptionTest::cutsCaptionIntoRuns()
+void TestSymbolCaption::cutsCaptionIntoRuns()
 {
     QFETCH(QString, caption);
     QFETCH(QString, runs);
     QCOMPARE(Describe(SymbolCaption::CutIntoRuns(caption)), runs);
 }
 
-void SymbolCaptionTest::readsCaptionWithoutMarkup_data()
+void TestSymbolCaption::readsCaptionWithoutMarkup_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("readable");
@@ -121,14 +121,14 @@ void SymbolCaptionTest::readsCaptionWithoutMarkup_data()
                                  << "";
 }
 
-void SymbolCaptionTest::readsCaptionWithoutMarkup()
+void TestSymbolCaption::readsCaptionWithoutMarkup()
 {
     QFETCH(QString, caption);
     QFETCH(QString, readable);
     QCOMPARE(SymbolCaption::ReadableText(caption), readable);
 }
 
-void SymbolCaptionTest::mapsLatinLettersToSymbolGreek_data()
+void TestSymbolCaption::mapsLatinLettersToSymbolGreek_data()
 {
     QTest::addColumn<QString>("latin");
     QTest::addColumn<QString>("greek");
@@ -140,14 +140,14 @@ void SymbolCaptionTest::mapsLatinLettersToSymbolGreek_data()
     QTest::newRow("other characters kept") << "1 + p.r2 = é" << QStringLiteral("1 + π.ρ2 = é");
 }
 
-void SymbolCaptionTest::mapsLatinLettersToSymbolGreek()
+void TestSymbolCaption::mapsLatinLettersToSymbolGreek()
 {
     QFETCH(QString, latin);
     QFETCH(QString, greek);
     QCOMPARE(SymbolCaption::SymbolFaceLetters(latin), greek);
 }
 
-void SymbolCaptionTest::measuresLine_data()
+void TestSymbolCaption::measuresLine_data()
 {
     QTest::addColumn<QList<QSize>>("runs");
     QTest::addColumn<QSize>("line");
@@ -161,14 +161,14 @@ void SymbolCaptionTest::measuresLine_data()
     QTest::newRow("tallest anywhere") << QList<QSize>{{5, 8}, {20, 19}, {6, 11}} << QSize(31, 25);
 }
 
-void SymbolCaptionTest::measuresLine()
+void TestSymbolCaption::measuresLine()
 {
     QFETCH(QList<QSize>, runs);
     QFETCH(QSize, line);
     QCOMPARE(SymbolCaption::LineExtent(runs), line);
 }
 
-void SymbolCaptionTest::placesLine_data()
+void TestSymbolCaption::placesLine_data()
 {
     QTest::addColumn<QRect>("client");
     QTest::addColumn<QSize>("line");
@@ -204,7 +204,7 @@ void SymbolCaptionTest::placesLine_data()
                                             << int(Qt::AlignTop) << QRect(0, 0, 40, 16);
 }
 
-void SymbolCaptionTest::placesLine()
+void TestSymbolCaption::placesLine()
 {
     QFETCH(QRect, client);
     QFETCH(QSize, line);
@@ -216,7 +216,7 @@ void SymbolCaptionTest::placesLine()
         placed);
 }
 
-void SymbolCaptionTest::stacksRunsLeftToRight()
+void TestSymbolCaption::stacksRunsLeftToRight()
 {
     // H and O at the top of the line, the lowered 2 with its bottom on the line's bottom,
     // a third of the tallest run's height below it.
@@ -231,7 +231,7 @@ void SymbolCaptionTest::stacksRunsLeftToRight()
              (QList<QRect>{QRect(0, 0, 28, 20), QRect(12, 11, 16, 9), QRect(17, 0, 11, 20)}));
 }
 
-void SymbolCaptionTest::startsRunsFromPlacedLine()
+void TestSymbolCaption::startsRunsFromPlacedLine()
 {
     // Right-aligned: the last run ends at the label's right edge; raised runs share the top.
     const QList<Run> runs = SymbolCaption::CutIntoRuns(QStringLiteral("$mol.L$>-$>1"));
@@ -245,5 +245,5 @@ void SymbolCaptionTest::startsRunsFromPlacedLine()
     QCOMPARE(boxes.last().left() + extents.last().width(), 100);
 }
 
-QTEST_GUILESS_MAIN(SymbolCaptionTest)
+QTEST_GUILESS_MAIN(TestSymbolCaption)
 #include "test_symbolcaption.moc"

@@ -66,7 +66,7 @@ int Width(const QFont &font, const QString &text)
 
 } // namespace
 
-class SymbolLabelTest : public QObject
+class TestSymbolLabel : public QObject
 {
     Q_OBJECT
 
@@ -85,7 +85,7 @@ private slots:
     void looksEngravedWhenDisabled();
 };
 
-void SymbolLabelTest::publishesPropertiesWithDefaults()
+void TestSymbolLabel::publishesPropertiesWithDefaults()
 {
     QWidget host;
     SymbolLabel label(&host);
@@ -131,7 +131,7 @@ void SymbolLabelTest::publishesPropertiesWithDefaults()
     QCOMPARE(label.textLayout(), Qt::AlignBottom);
 }
 
-void SymbolLabelTest::colourFollowsParentUntilSet()
+void TestSymbolLabel::colourFollowsParentUntilSet()
 {
     QWidget host;
     SymbolLabel label(&host);
@@ -154,7 +154,7 @@ void SymbolLabelTest::colourFollowsParentUntilSet()
     QCOMPARE(label.color(), QColor(Qt::magenta)); // keeps what it last took
 }
 
-void SymbolLabelTest::keepsCopiesOfFonts()
+void TestSymbolLabel::keepsCopiesOfFonts()
 {
     QWidget window;
     window.setFont(Sharp(window.font(), 13));
@@ -165,7 +165,7 @@ void SymbolLabelTest::keepsCopiesOfFonts()
     QCOMPARE(window.font().pixelSize(), 30);
 }
 
-void SymbolLabelTest::readsCaptionToScreenReaders()
+void TestSymbolLabel::readsCaptionToScreenReaders()
 {
     SymbolLabel label;
     label.setCaption(QStringLiteral("$mol.L$>-$>1"));
@@ -176,7 +176,7 @@ void SymbolLabelTest::readsCaptionToScreenReaders()
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("mol.L-1"));
 }
 
-void SymbolLabelTest::sizesToPlainCaption()
+void TestSymbolLabel::sizesToPlainCaption()
 {
     QWidget host;
     SymbolLabel label(&host);
@@ -208,7 +208,7 @@ void SymbolLabelTest::sizesToPlainCaption()
     QCOMPARE(label.size(), plain(caption));
 }
 
-void SymbolLabelTest::drawsRunsLeftToRightStrongInRed()
+void TestSymbolLabel::drawsRunsLeftToRightStrongInRed()
 {
     Stage plain(QStringLiteral("HH"));
     QVERIFY(InkBox(plain.shot(), Qt::red).isNull());
@@ -227,7 +227,7 @@ void SymbolLabelTest::drawsRunsLeftToRightStrongInRed()
     QCOMPARE(InkBox(image, Qt::green), red);
 }
 
-void SymbolLabelTest::lowersBelowRaised()
+void TestSymbolLabel::lowersBelowRaised()
 {
     Stage stage(QStringLiteral("M$>8$<8"));
     const QImage image = stage.shot();
@@ -243,7 +243,7 @@ void SymbolLabelTest::lowersBelowRaised()
     QVERIFY2(raised.top() <= main.top() + 3, "raised runs share the main run's top");
 }
 
-void SymbolLabelTest::drawsSymbolLettersAsGreek()
+void TestSymbolLabel::drawsSymbolLettersAsGreek()
 {
     Stage symbol(QStringLiteral("~abD"));
     const QFont face = Sharp(symbol.label->symbolFont(), 24);
@@ -256,7 +256,7 @@ void SymbolLabelTest::drawsSymbolLettersAsGreek()
     QCOMPARE(symbol.shot(), greek.shot());
 }
 
-void SymbolLabelTest::alignsLine_data()
+void TestSymbolLabel::alignsLine_data()
 {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<int>("layout");
@@ -267,7 +267,7 @@ void SymbolLabelTest::alignsLine_data()
     QTest::newRow("centre both ways") << int(Qt::AlignHCenter) << int(Qt::AlignVCenter);
 }
 
-void SymbolLabelTest::alignsLine()
+void TestSymbolLabel::alignsLine()
 {
     QFETCH(int, alignment);
     QFETCH(int, layout);
@@ -293,7 +293,7 @@ void SymbolLabelTest::alignsLine()
     QCOMPARE(InkBox(stage.shot(), Ink), atTopLeft.translated(shift));
 }
 
-void SymbolLabelTest::fillsUnlessTransparent()
+void TestSymbolLabel::fillsUnlessTransparent()
 {
     Stage stage(QStringLiteral("HH"));
     stage.label->setColor(Qt::yellow);
@@ -306,7 +306,7 @@ void SymbolLabelTest::fillsUnlessTransparent()
     QCOMPARE(corner(), Background);
 }
 
-void SymbolLabelTest::looksEngravedWhenDisabled()
+void TestSymbolLabel::looksEngravedWhenDisabled()
 {
     Stage stage(QStringLiteral("HH$!HH"));
     stage.label->setEnabled(false);
@@ -323,5 +323,5 @@ void SymbolLabelTest::looksEngravedWhenDisabled()
     QVERIFY(InkBox(stage.shot(), Shadow).isNull());
 }
 
-QTEST_MAIN(SymbolLabelTest)
+QTEST_MAIN(TestSymbolLabel)
 #include "test_symbollabel.moc"

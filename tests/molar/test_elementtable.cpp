@@ -4,7 +4,7 @@
 
 #include <set>
 
-class ElementTableTest : public QObject
+class TestElementTable : public QObject
 {
     Q_OBJECT
 
@@ -94,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(ElementTableTest)
+QTEST_APPLESS_MAIN(TestElementTable)
 #include "test_elementtable.moc"

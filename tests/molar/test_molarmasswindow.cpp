@@ -6,7 +6,9 @@
 #include "numbers/numbers.h"
 
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -42,7 +44,7 @@ const QStringList DefaultPartials = {Prefix + "Cu}X 1=63.5", Prefix + "S}  X 1=3
 
 } // namespace
 
-class MolarMassWindowTest : public QObject
+class TestMolarMassWindow : public QObject
 {
     Q_OBJECT
 
@@ -50,6 +52,8 @@ private slots:
     void initTestCase();
     void init();
 
+    void controls_data();
+    void controls();
     void startsWithTheDefaultFormula();
     void defaultComputationAppendsItsAccount();
     void computationsAccumulate();
@@ -78,7 +82,7 @@ private:
     QPlainTextEdit *m_memo = nullptr;
 };
 
-void MolarMassWindowTest::initTestCase()
+void TestMolarMassWindow::initTestCase()
 {
     StartProgram();
     m_form = TopLevel(QStringLiteral("Form1"));
@@ -87,18 +91,18 @@ void MolarMassWindowTest::initTestCase()
     m_memo = Control<QPlainTextEdit>(m_form, QStringLiteral("Memo1"));
 }
 
-void MolarMassWindowTest::init()
+void TestMolarMassWindow::init()
 {
     SetDecimalSeparator(u'.');
 }
 
-void MolarMassWindowTest::typeFormula(const QStringList &texts)
+void TestMolarMassWindow::typeFormula(const QStringList &texts)
 {
     for (qsizetype i = 0; i < FormulaBoxes.size(); ++i)
         Type(m_form, FormulaBoxes[i], texts[i]);
 }
 
-QStringList MolarMassWindowTest::compute(const QStringList &formula)
+QStringList TestMolarMassWindow::compute(const QStringList &formula)
 {
     Click(m_form, QStringLiteral("Button1"));
     typeFormula(formula);
@@ -106,7 +110,90 @@ QStringList MolarMassWindowTest::compute(const QStringList &formula)
     return memoLines().mid(ResetLines.size());
 }
 
-void MolarMassWindowTest::startsWithTheDefaultFormula()
+void TestMolarMassWindow::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("hint");
+
+    const auto row = [](const char *name, const char *kind, const QString &text, int pixels,
+                        bool bold, QRect place, const QString &hint = {}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << text
+                            << pixels << bold << place << hint;
+    };
+    row("Button1", "button", "commencer un calcul de masse molaire", 19, true, {120, 40, 393, 41});
+    row("Edit1", "edit", "Cu", 40, false, {40, 136, 65, 54}, "entrer le premier  élément");
+    row("Edit2", "edit", "1", 24, false, {104, 192, 33, 37},
+        "entrer le nombre d'entités  de ce premier élément");
+    row("Edit3", "edit", "S", 40, false, {136, 136, 64, 54}, "entrer  le second élément");
+    row("Edit4", "edit", "1", 24, false, {200, 192, 33, 37},
+        "entrer le nombre d'entités  de ce second élément");
+    row("Edit5", "edit", "O", 40, false, {232, 136, 65, 54}, "entrer le troisieme élément");
+    row("Edit6", "edit", "4", 24, false, {296, 192, 33, 37},
+        "entrer le nombre d'entités  de ce troisieme élément ");
+    row("Edit7", "edit", "H", 40, false, {368, 136, 65, 54}, "entrer le quatrieme élément");
+    row("Edit8", "edit", "2", 24, false, {432, 192, 33, 37},
+        "entrer le nombre d'entités de ce quatrieme élément");
+    row("Edit10", "edit", "O", 40, false, {472, 136, 65, 54}, "entrer le cinquième élément");
+    row("Edit11", "edit", "1", 24, false, {536, 192, 33, 37},
+        "entrer le nombre d'entités de ce cinquième élément");
+    row("Edit12", "edit", "5", 24, false, {600, 192, 33, 37});
+    row("Label4", "label", "(", 96, false, {336, 96, 32, 125});
+    row("Label5", "label", ")", 96, false, {568, 96, 32, 125});
+    row("Button2", "button", "VALIDER", 16, true, {440, 240, 113, 25},
+        "cliquer ici pour calculer la masse molaire ");
+    row("Label2", "label", "la masse molaire de cette entité   si elle existe est:", 19, false,
+        {QPoint(8, 288), QSize()});
+    row("Edit9", "edit", "249.6", 19, false, {432, 288, 121, 32});
+    row("Label3", "label", "g/mol", 24, false, {QPoint(568, 288), QSize()});
+    row("Button53", "button", "calculatrice WINDOWS", 19, false, {64, 328, 313, 25});
+    row("GroupBox1", "group", "détail des calculs ", 11, false, {16, 368, 625, 217});
+    row("Memo1", "memo", {}, 16, true, {48, 32, 489, 169});
+    row("Button4", "button", "à propos", 16, true, {600, 24, 89, 25});
+    row("Button3", "button", "Quitter", 16, true, {600, 72, 89, 25});
+}
+
+// Every named control: its kind, caption or text, font, place (labels: their top left only) and
+// hint.
+void TestMolarMassWindow::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(QRect, place);
+    QFETCH(QString, hint);
+
+    QWidget *control = Control(m_form, name);
+    QVERIFY(control);
+    QString shown;
+    if (kind == u"button")
+        shown = qobject_cast<QPushButton *>(control)->text();
+    else if (kind == u"edit")
+        shown = qobject_cast<QLineEdit *>(control)->text();
+    else if (kind == u"label")
+        shown = qobject_cast<QLabel *>(control)->text();
+    else if (kind == u"group")
+        shown = qobject_cast<QGroupBox *>(control)->title();
+    else
+        QVERIFY(qobject_cast<QPlainTextEdit *>(control));
+    if (kind != u"memo")
+        QCOMPARE(shown, text);
+    QCOMPARE(control->font().pixelSize(), pixels);
+    QCOMPARE(control->font().bold(), bold);
+    if (place.isValid())
+        QCOMPARE(control->geometry(), place);
+    else
+        QCOMPARE(control->pos(), place.topLeft());
+    QCOMPARE(control->toolTip(), hint);
+}
+
+void TestMolarMassWindow::startsWithTheDefaultFormula()
 {
     for (qsizetype i = 0; i < FormulaBoxes.size(); ++i)
         QCOMPARE(TextOf(m_form, FormulaBoxes[i]), DefaultFormula[i]);
@@ -120,7 +207,7 @@ void MolarMassWindowTest::startsWithTheDefaultFormula()
     QCOMPARE(QFontInfo(bracket->font()).pixelSize(), 96);
 }
 
-void MolarMassWindowTest::defaultComputationAppendsItsAccount()
+void TestMolarMassWindow::defaultComputationAppendsItsAccount()
 {
     MessageLog log;
     Click(m_form, QStringLiteral("Button2"));
@@ -131,7 +218,7 @@ void MolarMassWindowTest::defaultComputationAppendsItsAccount()
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), QStringLiteral("249.6"));
 }
 
-void MolarMassWindowTest::computationsAccumulate()
+void TestMolarMassWindow::computationsAccumulate()
 {
     const QStringList first = compute(DefaultFormula);
     QCOMPARE(first, DefaultPartials + ClosingLines("249.6"));
@@ -143,7 +230,7 @@ void MolarMassWindowTest::computationsAccumulate()
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), QStringLiteral("241.9"));
 }
 
-void MolarMassWindowTest::resetThenCompute()
+void TestMolarMassWindow::resetThenCompute()
 {
     Type(m_form, QStringLiteral("Edit9"), QStringLiteral("typed by hand"));
     Click(m_form, QStringLiteral("Button1"));
@@ -161,7 +248,7 @@ void MolarMassWindowTest::resetThenCompute()
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), QStringLiteral("0.0"));
 }
 
-void MolarMassWindowTest::grouping_data()
+void TestMolarMassWindow::grouping_data()
 {
     QTest::addColumn<QStringList>("formula");
     QTest::addColumn<QStringList>("groupLines");
@@ -187,7 +274,7 @@ void MolarMassWindowTest::grouping_data()
                                 << "177.6";
 }
 
-void MolarMassWindowTest::grouping()
+void TestMolarMassWindow::grouping()
 {
     QFETCH(QStringList, formula);
     QFETCH(QStringList, groupLines);
@@ -199,7 +286,7 @@ void MolarMassWindowTest::grouping()
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), total);
 }
 
-void MolarMassWindowTest::countTextShownAsTyped()
+void TestMolarMassWindow::countTextShownAsTyped()
 {
     QStringList formula = DefaultFormula;
     formula[1] = QStringLiteral(" 2");
@@ -211,7 +298,7 @@ void MolarMassWindowTest::countTextShownAsTyped()
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), QStringLiteral("249.1"));
 }
 
-void MolarMassWindowTest::largeCounts_data()
+void TestMolarMassWindow::largeCounts_data()
 {
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<QString>("count");
@@ -228,7 +315,7 @@ void MolarMassWindowTest::largeCounts_data()
                                    << "5.62641E11";
 }
 
-void MolarMassWindowTest::largeCounts()
+void TestMolarMassWindow::largeCounts()
 {
     QFETCH(QString, symbol);
     QFETCH(QString, count);
@@ -243,7 +330,7 @@ void MolarMassWindowTest::largeCounts()
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), total);
 }
 
-void MolarMassWindowTest::badCountChangesNothing_data()
+void TestMolarMassWindow::badCountChangesNothing_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
@@ -261,7 +348,7 @@ void MolarMassWindowTest::badCountChangesNothing_data()
                                 << "x";
 }
 
-void MolarMassWindowTest::badCountChangesNothing()
+void TestMolarMassWindow::badCountChangesNothing()
 {
     QFETCH(QString, box);
     QFETCH(QString, text);
@@ -282,7 +369,7 @@ void MolarMassWindowTest::badCountChangesNothing()
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), QStringLiteral("249.6"));
 }
 
-void MolarMassWindowTest::unknownSymbolsAreReported()
+void TestMolarMassWindow::unknownSymbolsAreReported()
 {
     QStringList formula = DefaultFormula;
     formula[0] = QStringLiteral(" Cu");
@@ -300,7 +387,7 @@ void MolarMassWindowTest::unknownSymbolsAreReported()
     QCOMPARE(lines, DefaultPartials.mid(1, 2) + ClosingLines("96.1"));
 }
 
-void MolarMassWindowTest::groupedCountOverflowFailsOnlyItsPair()
+void TestMolarMassWindow::groupedCountOverflowFailsOnlyItsPair()
 {
     QStringList formula = DefaultFormula;
     formula[7] = QStringLiteral("1000000000");
@@ -314,7 +401,7 @@ void MolarMassWindowTest::groupedCountOverflowFailsOnlyItsPair()
     QCOMPARE(lines, partials + ClosingLines("239.6"));
 }
 
-void MolarMassWindowTest::writesTheSeparatorInForce()
+void TestMolarMassWindow::writesTheSeparatorInForce()
 {
     SetDecimalSeparator(u',');
     const QStringList lines = compute(DefaultFormula);
@@ -322,7 +409,7 @@ void MolarMassWindowTest::writesTheSeparatorInForce()
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), QStringLiteral("249,6"));
 }
 
-void MolarMassWindowTest::programLinesAreNeverCut()
+void TestMolarMassWindow::programLinesAreNeverCut()
 {
     compute(DefaultFormula);
     for (int i = 1; i < 10; ++i)
@@ -333,7 +420,7 @@ void MolarMassWindowTest::programLinesAreNeverCut()
     QCOMPARE(lines.mid(lines.size() - 10), DefaultPartials + ClosingLines("249.6"));
 }
 
-void MolarMassWindowTest::typingIsLimited()
+void TestMolarMassWindow::typingIsLimited()
 {
     Click(m_form, QStringLiteral("Button1"));
     m_memo->setReadOnly(false);
@@ -344,7 +431,7 @@ void MolarMassWindowTest::typingIsLimited()
     m_memo->setReadOnly(true);
 }
 
-void MolarMassWindowTest::aboutAndQuit()
+void TestMolarMassWindow::aboutAndQuit()
 {
     QWidget *about = nullptr;
     QWidget *opened = OpenModal([] { Windows().molarMass->exec(); },
@@ -358,5 +445,5 @@ void MolarMassWindowTest::aboutAndQuit()
     QCOMPARE(about->objectName(), QStringLiteral("Form5"));
 }
 
-QTEST_MAIN(MolarMassWindowTest)
+QTEST_MAIN(TestMolarMassWindow)
 #include "test_molarmasswindow.moc"

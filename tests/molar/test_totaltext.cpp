@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-class TotalTextTest : public QObject
+class TestTotalText : public QObject
 {
     Q_OBJECT
 
@@ -46,5 +46,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TotalTextTest)
+QTEST_APPLESS_MAIN(TestTotalText)
 #include "test_totaltext.moc"

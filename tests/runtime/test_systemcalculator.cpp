@@ -12,7 +12,7 @@
 using namespace TestSupport;
 
 // A fake calculator put first on PATH writes one line to a file each time it starts.
-class TestCalculatorLaunch : public QObject
+class TestSystemCalculator : public QObject
 {
     Q_OBJECT
 
@@ -26,18 +26,18 @@ private:
     QByteArray m_path;
 };
 
-void TestCalculatorLaunch::initTestCase()
+void TestSystemCalculator::initTestCase()
 {
     StartProgram();
     m_path = qgetenv("PATH");
 }
 
-void TestCalculatorLaunch::cleanup()
+void TestSystemCalculator::cleanup()
 {
     qputenv("PATH", m_path);
 }
 
-void TestCalculatorLaunch::eachCallStartsOneMoreCalculator()
+void TestSystemCalculator::eachCallStartsOneMoreCalculator()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -62,7 +62,7 @@ void TestCalculatorLaunch::eachCallStartsOneMoreCalculator()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void TestCalculatorLaunch::missingCalculatorReportsNothing()
+void TestSystemCalculator::missingCalculatorReportsNothing()
 {
     QTemporaryDir empty;
     qputenv("PATH", empty.path().toUtf8());
@@ -72,5 +72,5 @@ void TestCalculatorLaunch::missingCalculatorReportsNothing()
     QVERIFY(messages.messages.isEmpty());
 }
 
-QTEST_MAIN(TestCalculatorLaunch)
-#include "test_calculator_launch.moc"
+QTEST_MAIN(TestSystemCalculator)
+#include "test_systemcalculator.moc"
