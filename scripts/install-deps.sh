@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
   fonts-liberation fonts-dejavu-core
-  clang-format appstream dpkg-dev file
+  clang clang-format appstream desktop-file-utils dpkg-dev file lintian
   xvfb xauth
 )
 

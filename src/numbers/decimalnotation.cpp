@@ -7,6 +7,12 @@
 
 #include <optional>
 
+namespace {
+
+constexpr int SmallestDoubleExponent = 324;
+
+} // namespace
+
 QString ToDecimalNotation(const QString &text)
 {
     SetDecimalSeparator(u'.');
@@ -27,6 +33,10 @@ QString ToDecimalNotation(const QString &text)
     if (!exponent || *exponent < 0)
         return {};
     const int n = *exponent;
+    // No double is written with an exponent below -324: a text beyond that is no result, and
+    // its zeros would take memory without end.
+    if (negativeExponent && n > SmallestDoubleExponent)
+        return {};
 
     // The first result of a run may be written before anything set the point, with the
     // regional comma: read that comma as the point.

@@ -5,5 +5,6 @@
 // The decimal form of a scientific text ("4.50E-03" gives "0.00450", "1.23E+02" gives "123"),
 // or the empty text when it would need zeros that are not significant ("1230" for 1.23E+03).
 // The mantissa's separator may be the point or the comma; the form written uses the point.
-// Sets the decimal separator to the point.
+// A text whose exponent is below that of any double gives the empty text too. Sets the decimal
+// separator to the point.
 QString ToDecimalNotation(const QString &text);

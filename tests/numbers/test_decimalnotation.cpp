@@ -27,6 +27,12 @@ void TestDecimalNotation::toDecimalNotation_data()
                                                   << "0.005";
     QTest::newRow("trailing zero kept") << "5.0E-02"
                                         << "0.050";
+    QTest::newRow("smallest double's exponent")
+        << "4.9E-324" << QStringLiteral("0.") + QString(323, u'0') + QStringLiteral("49");
+    QTest::newRow("exponent below any double's") << "5E-325"
+                                                 << "";
+    QTest::newRow("exponent of millions") << "1E-77777703"
+                                          << "";
     QTest::newRow("three-digit negative exponent")
         << "1.00E-150" << QStringLiteral("0.") + QString(149, u'0') + QStringLiteral("100");
     QTest::newRow("whole number") << "1.23E+02"
