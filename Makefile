@@ -3,6 +3,7 @@
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+RELEASE_BUILD ?= build-release
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = reading writings decimalnotation significantdigits
@@ -59,11 +60,23 @@ format:
 format-check: deps
 	@clang-format --dry-run --Werror $(SOURCES)
 
-package: build
-	@cd $(BUILD) && cpack -G DEB
+# A Release build, stripped, packaged, then checked as Debian would: lintian, the desktop entry,
+# the metainfo, and the list of what the package installs.
+package: deps
+	@DEB_BUILD_MAINT_OPTIONS=hardening=+all \
+	  CXXFLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  LDFLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	    $(if $(MAINTAINER),"-DTAVORINE_MAINTAINER=$(MAINTAINER)") >/dev/null
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	@cd $(RELEASE_BUILD) && cpack -G DEB >/dev/null
+	@desktop-file-validate resources/org.tavorine.Tavorine.desktop
+	@appstreamcli validate --no-net --pedantic resources/org.tavorine.Tavorine.metainfo.xml >/dev/null
+	@dpkg-deb --contents $(RELEASE_BUILD)/tavorine_*.deb
+	@lintian --fail-on error,warning $(RELEASE_BUILD)/tavorine_*.deb
 
 bench: build
 	@QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./$(BUILD)/bench/tavorine_bench
 
 clean:
-	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD)
