@@ -1,0 +1,6 @@
+#include "computeclicks.h"
+
+QList<ComputeTiming> TimeComputeClicks()
+{
+    return {};
+}
