@@ -10,7 +10,7 @@ FUZZ_TARGETS = reading writings decimalnotation significantdigits
 JOBS ?= 2
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench fuzz -name '*.cpp' -o -name '*.h')
 
-.PHONY: deps build run test test-sanitize fuzz format format-check package bench clean
+.PHONY: deps build run screenshots test test-sanitize fuzz format format-check package bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +25,10 @@ run: build
 	  exit 1; \
 	fi
 	@./$(BUILD)/tavorine
+
+# Every window rendered to PNG at its drawn size, calculators with a worked example filled in.
+screenshots: build
+	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/tavorine_screenshots $(BUILD)/screenshots
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

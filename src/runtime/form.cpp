@@ -6,6 +6,7 @@
 #include <QScreen>
 
 Form::Form(const QString &name, const QString &caption, QSize designSize)
+    : m_designSize(designSize)
 {
     setObjectName(name);
     setWindowTitle(caption);

@@ -14,6 +14,9 @@ public:
     // the window was drawn at, used when it is not maximised.
     Form(const QString &name, const QString &caption, QSize designSize);
 
+    // The client size the window was drawn at.
+    QSize designSize() const { return m_designSize; }
+
     void setVisible(bool visible) override;
 
 protected:
@@ -22,5 +25,6 @@ protected:
     void makeFixedDialog();
 
 private:
+    QSize m_designSize;
     bool m_fixed = false;
 };
