@@ -143,6 +143,7 @@ private slots:
     void controls_data();
     void controls();
     void controlsDoNotOverlap();
+    void tabFollowsTheRows();
     void hints();
     void symbolLabelFonts();
     void startHelp();
@@ -275,6 +276,22 @@ void TestCommercialSolutionWindow::controlsDoNotOverlap()
                 QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
                          qPrintable(pair));
             }
+    }
+}
+
+void TestCommercialSolutionWindow::tabFollowsTheRows()
+{
+    const QStringList visualOrder = {
+        "Button61", "Button63",  "Button67", "Edit61",   "Edit62",   "Edit63",   "Edit77", "Edit64",
+        "Button1",  "SpinEdit1", "Button62", "Button66", "Edit65",   "Edit66",   "Edit81", "Edit82",
+        "Edit78",   "Edit79",    "Edit83",   "Edit84",   "Button71", "Button72", "aide6"};
+    for (qsizetype i = 0; i + 1 < visualOrder.size(); ++i) {
+        QWidget *current = Control(Window(), visualOrder[i]);
+        QWidget *next = current->nextInFocusChain();
+        // Labels take no focus, and a spin box's own line edit follows it in the chain.
+        while (next && (next->focusPolicy() == Qt::NoFocus || current->isAncestorOf(next)))
+            next = next->nextInFocusChain();
+        QVERIFY2(next == Control(Window(), visualOrder[i + 1]), qPrintable(visualOrder[i]));
     }
 }
 
