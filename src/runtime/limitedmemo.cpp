@@ -20,6 +20,21 @@ int LimitedMemo::room() const
 
 void LimitedMemo::keyPressEvent(QKeyEvent *event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !m_enterInsertsLines) {
+        if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+            event->ignore();
+            return;
+        }
+        // Ctrl+Enter starts a line as a plain Enter would, within the maximum length.
+        event->accept();
+        if (!isReadOnly() && room() > 0) {
+            QKeyEvent plainEnter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                 QStringLiteral("\r"));
+            QPlainTextEdit::keyPressEvent(&plainEnter);
+        }
+        return;
+    }
     const QString typed = event->text();
     const bool adds =
         !typed.isEmpty()

@@ -11,6 +11,11 @@ public:
 
     int maxLength() const { return m_maxLength; }
 
+    // Whether Enter starts a new line (the default). When it does not, Enter goes on to the
+    // window like in an edit box, and Ctrl+Enter still starts a line.
+    bool enterInsertsLines() const { return m_enterInsertsLines; }
+    void setEnterInsertsLines(bool inserts) { m_enterInsertsLines = inserts; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -20,4 +25,5 @@ private:
     int room() const;
 
     int m_maxLength;
+    bool m_enterInsertsLines = true;
 };
