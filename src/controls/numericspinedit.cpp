@@ -1,0 +1,118 @@
+#include "controls/numericspinedit.h"
+
+#include "runtime/conversions.h"
+#include "runtime/decimalseparator.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+// Decimals enough to keep a value whole when rounding is off; a double holds no more.
+constexpr int UnroundedDecimals = 15;
+
+// The number of decimals the step is written with: 0.00001 has five, 0.5 one, 2 none.
+int DecimalsOf(double step)
+{
+    for (int decimals = 0; decimals < UnroundedDecimals; ++decimals) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, std::abs(scaled)))
+            return decimals;
+    }
+    return UnroundedDecimals;
+}
+
+} // namespace
+
+NumericSpinEdit::NumericSpinEdit(QWidget *parent)
+    : QDoubleSpinBox(parent)
+{
+    applyRounding();
+}
+
+void NumericSpinEdit::setShownDecimals(int decimals)
+{
+    m_shownDecimals = std::max(-1, decimals);
+    applyRounding();
+}
+
+void NumericSpinEdit::setIncrement(double increment)
+{
+    setSingleStep(increment);
+    applyRounding();
+}
+
+void NumericSpinEdit::setRoundValues(bool round)
+{
+    m_roundValues = round;
+    applyRounding();
+}
+
+void NumericSpinEdit::applyRounding()
+{
+    // The base class rounds every value it stores to decimals().
+    int decimals = UnroundedDecimals;
+    if (m_roundValues)
+        decimals = m_shownDecimals >= 0 ? m_shownDecimals : DecimalsOf(singleStep());
+    setDecimals(decimals);
+    // Rewrites the text in the new form.
+    setValue(value());
+    lineEdit()->setText(textFromValue(value()));
+}
+
+QString NumericSpinEdit::textFromValue(double value) const
+{
+    QString text;
+    if (m_shownDecimals >= 0) {
+        text = QString::number(value, 'f', m_shownDecimals);
+    } else {
+        text = QString::number(value, 'f', decimals());
+        if (text.contains(u'.')) {
+            while (text.endsWith(u'0'))
+                text.chop(1);
+            if (text.endsWith(u'.'))
+                text.chop(1);
+        }
+        if (text == QLatin1String("-0"))
+            text = QStringLiteral("0");
+    }
+    text.replace(u'.', DecimalSeparator());
+    return text;
+}
+
+double NumericSpinEdit::valueFromText(const QString &text) const
+{
+    const std::optional<double> number = TryStrToFloat(text);
+    if (!number)
+        return value();
+    // A typed value is rounded as a value set is.
+    const double scale = std::pow(10.0, decimals());
+    const double rounded = std::round(*number * scale) / scale;
+    return std::isfinite(rounded) ? rounded : *number;
+}
+
+QValidator::State NumericSpinEdit::validate(QString &text, int &) const
+{
+    // A sign (where negative values are allowed), digits and at most one separator.
+    const QString separator = QRegularExpression::escape(QString(DecimalSeparator()));
+    const QString sign = minimum() < 0 ? QStringLiteral("[+-]?") : QStringLiteral("\\+?");
+    const QRegularExpression shape(
+        QStringLiteral("^\\s*%1\\d*(%2\\d*)?\\s*$").arg(sign, separator));
+    if (!shape.match(text).hasMatch())
+        return QValidator::Invalid;
+    const std::optional<double> number = TryStrToFloat(text);
+    if (!number)
+        return QValidator::Intermediate; // "", "-" or a separator alone: typing goes on
+    if (*number < minimum() || *number > maximum())
+        return QValidator::Intermediate;
+    return QValidator::Acceptable;
+}
+
+void NumericSpinEdit::fixup(QString &text) const
+{
+    // A number out of range takes the nearest bound; anything else the value shown before.
+    const std::optional<double> number = TryStrToFloat(text);
+    text = textFromValue(number ? std::clamp(*number, minimum(), maximum()) : value());
+}
