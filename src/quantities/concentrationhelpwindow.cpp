@@ -1,5 +1,36 @@
 #include "quantities/concentrationhelpwindow.h"
 
+#include "quantities/concentrationhelptexts.h"
+
+namespace {
+
+ConcentrationHelpWindow *Instance = nullptr;
+
+} // namespace
+
 ConcentrationHelpWindow::ConcentrationHelpWindow()
-    : Form(QStringLiteral("Form12"), QStringLiteral("aide concentration"), QSize(800, 600))
-{}
+    : HelpPagesWindow(
+        QStringLiteral("Form12"), QStringLiteral("aide concentration"),
+        {{
+            {"TabSheet1", QStringLiteral("concentration molaire"), "aidemol",
+             QRect(24, 24, 657, 473), MolarConcentrationHelpLines()},
+            {"TabSheet2", QStringLiteral("concentration massique"), "aidemass",
+             QRect(32, 24, 649, 473), MassConcentrationHelpLines()},
+            {"TabSheet3", QStringLiteral("concentration massique-->concentration molaire)"),
+             "aidecalc", QRect(24, 24, 657, 457), MolarFromMassHelpLines()},
+        }},
+        static_cast<int>(ConcentrationHelpPage::MolarFromMass))
+{
+    Instance = this;
+}
+
+ConcentrationHelpWindow::~ConcentrationHelpWindow()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+QPlainTextEdit *ConcentrationHelpWindow::memo(ConcentrationHelpPage page)
+{
+    return Instance ? Instance->memoAt(static_cast<int>(page)) : nullptr;
+}

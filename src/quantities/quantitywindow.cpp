@@ -1,6 +1,160 @@
 #include "quantities/quantitywindow.h"
 
+#include "quantities/quantityaccounts.h"
+#include "quantities/quantityhelpwindow.h"
+#include "quantities/quantitytexts.h"
+#include "runtime/checkedmath.h"
+
+namespace {
+
+// The entries of each tab, top to bottom.
+enum SolidEntry
+{
+    SolidMass,
+    SolidMolarMass,
+};
+enum LiquidEntry
+{
+    LiquidVolume,
+    LiquidMolarMass,
+    LiquidDensity,
+};
+enum GasEntry
+{
+    GasVolume,
+    GasMolarVolume,
+};
+
+const QString Reset = QStringLiteral("commencer un calcul de quantité de matière");
+const QString MolarMassCalculator = QStringLiteral("utiliser le calculateur de masse molaire");
+const QString Quantity = QStringLiteral("quantité de matière : n");
+const QString Mol = QStringLiteral("mol");
+const QString GramsPerMole = QStringLiteral("$g.mol$>-$>1");
+
+std::function<QPlainTextEdit *()> HelpMemo(QuantityHelpPage page)
+{
+    return [page] { return QuantityHelpWindow::memo(page); };
+}
+
+} // namespace
+
 QuantityWindow::QuantityWindow()
-    : Form(QStringLiteral("Form8"), QStringLiteral("calculer des quantités  de matière"),
-           QSize(800, 600))
-{}
+    : TabbedCalculatorWindow(QStringLiteral("Form8"),
+                             QStringLiteral("calculer des quantités  de matière"),
+                             QStringLiteral("calculer des quantités de matière"))
+{
+    TabCalculator *solid = addCalculator({
+        .sheetName = "TabSheet1",
+        .caption = QStringLiteral("espèce chimique à l'état solide"),
+        .resetName = "Button4",
+        .resetCaption = Reset,
+        .entries =
+            {
+                {"Label4",
+                 QStringLiteral("masse de l'échantillon"),
+                 "Edit9",
+                 {"Label7", QStringLiteral("g")},
+                 1},
+                {"Label6",
+                 QStringLiteral("masse molaire de l' espèce chimique"),
+                 "Edit1",
+                 {"QLSymbLabel1", GramsPerMole, true},
+                 2},
+            },
+        .opener = TabOpener{"Button21", MolarMassCalculator, WindowName::MolarMass},
+        .digitGroupName = "GroupBox2",
+        .spinName = "SpinEdit2",
+        .checkName = "Button6",
+        .computeName = "Button8",
+        .calculatorName = "Button10",
+        .helpName = "Button15",
+        .result = {"GroupBox5", Quantity, "Edit24", {"Label9", Mol}, "Edit26", {"Label10", Mol}},
+        .helpWindow = WindowName::QuantityHelp,
+        .helpMemo = HelpMemo(QuantityHelpPage::Solid),
+        .resetLines = SolidStateResetLines(),
+        .formula =
+            [](const QList<double> &v) { return CheckedDivide(v[SolidMass], v[SolidMolarMass]); },
+        .account = SolidStateAccountLines,
+    });
+
+    addCalculator({
+        .sheetName = "TabSheet2",
+        .caption = QStringLiteral("espèce chimique à l'état liquide"),
+        .resetName = "Button3",
+        .resetCaption = Reset,
+        .entries =
+            {
+                {"Label1",
+                 QStringLiteral("volume de l'échantillon"),
+                 "Edit8",
+                 {"Label22", QStringLiteral("L")},
+                 3},
+                {"Label2",
+                 QStringLiteral("masse molaire de cette espèce chimique"),
+                 "Edit10",
+                 {"QLSymbLabel3", GramsPerMole, true},
+                 1},
+                // A density in g.cm-3: the exponent is negative.
+                {"Label3",
+                 QStringLiteral("masse volumique de cette espèce chimique"),
+                 "Edit11",
+                 {"QLSymbLabel4", QStringLiteral("$g.cm$>-$>3"), true},
+                 2},
+            },
+        .opener = TabOpener{"Button12", MolarMassCalculator, WindowName::MolarMass},
+        .digitGroupName = "GroupBox4",
+        .spinName = "SpinEdit1",
+        .checkName = "Button1",
+        .computeName = "Button2",
+        .calculatorName = "Button53",
+        .helpName = "Button14",
+        .result = {"GroupBox6", Quantity, "Edit2", {"Label13", Mol}, "Edit3", {"Label16", Mol}},
+        .helpWindow = WindowName::QuantityHelp,
+        .helpMemo = HelpMemo(QuantityHelpPage::Liquid),
+        .resetLines = LiquidStateResetLines(),
+        .formula =
+            [](const QList<double> &v) {
+                // The volume in mL (cm3) times the density is the mass in g.
+                const double mass =
+                    CheckedMultiply(CheckedMultiply(v[LiquidDensity], v[LiquidVolume]), 1000);
+                return CheckedDivide(mass, v[LiquidMolarMass]);
+            },
+        .account = LiquidStateAccountLines,
+    });
+
+    addCalculator({
+        .sheetName = "TabSheet3",
+        .caption = QStringLiteral("espèce chimique à l'état gazeux"),
+        .resetName = "Button5",
+        .resetCaption = Reset,
+        .entries =
+            {
+                {"Label5",
+                 QStringLiteral("volume de gaz"),
+                 "Edit4",
+                 {"Label17", QStringLiteral("L")},
+                 1},
+                {"Label8",
+                 QStringLiteral("volume molaire"),
+                 "Edit5",
+                 {"QLSymbLabel2", QStringLiteral("$L.mol$>-$>1"), true},
+                 2},
+            },
+        .opener = std::nullopt,
+        .digitGroupName = "GroupBox3",
+        .spinName = "SpinEdit3",
+        .checkName = "Button7",
+        .computeName = "Button9",
+        .calculatorName = "Button11",
+        .helpName = "Button13",
+        .result = {"GroupBox7", Quantity, "Edit6", {"Label18", Mol}, "Edit7", {"Label21", Mol}},
+        .helpWindow = WindowName::QuantityHelp,
+        .helpMemo = HelpMemo(QuantityHelpPage::Gas),
+        .resetLines = GasStateResetLines(),
+        .formula =
+            [](const QList<double> &v) { return CheckedDivide(v[GasVolume], v[GasMolarVolume]); },
+        .account = GasStateAccountLines,
+    });
+
+    showFirst(solid);
+}

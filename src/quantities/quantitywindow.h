@@ -1,8 +1,11 @@
 #pragma once
 
-#include "runtime/form.h"
+#include "quantities/tabbedcalculatorwindow.h"
 
-class QuantityWindow : public Form
+// "calculer des quantités  de matière": the quantity of matter of a pure species, on one tab
+// per state: solid n = m / M, liquid n = a x V x 1000 / M, gas n = V / Vm. Each tab writes its
+// help text and its account into its page of the quantity help window.
+class QuantityWindow : public TabbedCalculatorWindow
 {
     Q_OBJECT
 
