@@ -15,6 +15,8 @@ void ApplyFont(QWidget *widget, const FontSpec &wanted)
         font.setPixelSize(wanted.pixels);
     if (wanted.bold)
         font.setBold(true);
+    else if (wanted.regular)
+        font.setBold(false);
     widget->setFont(font);
     if (wanted.color.isValid()) {
         QPalette palette = widget->palette();
@@ -64,6 +66,7 @@ QGroupBox *NewGroupBox(QWidget *parent, const char *name, const QString &caption
 {
     auto *group = new QGroupBox(caption, parent);
     group->setObjectName(QString::fromLatin1(name));
+    group->setAutoFillBackground(true);
     ApplyFont(group, font);
     group->setGeometry(place);
     return group;

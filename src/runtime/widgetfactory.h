@@ -20,6 +20,9 @@ struct FontSpec
     bool bold = false;
     QColor color = {};
     QString family = {};
+    // A regular weight even where the parent's font is bold (bold leaves the weight as it is
+    // when false).
+    bool regular = false;
 };
 
 // The fonts the windows use most.
@@ -40,6 +43,8 @@ QLabel *NewLabel(QWidget *parent, const char *name, const QString &caption, QPoi
                  const FontSpec &font = {});
 QLineEdit *NewEdit(QWidget *parent, const char *name, const QString &text, QRect place,
                    const FontSpec &font = {});
+// A group box is opaque: it paints its background in its window's colour, so nothing beneath
+// it shows through.
 QGroupBox *NewGroupBox(QWidget *parent, const char *name, const QString &caption, QRect place,
                        const FontSpec &font = {});
 QPlainTextEdit *NewMemo(QWidget *parent, const char *name, QRect place, const FontSpec &font = {});

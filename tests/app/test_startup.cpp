@@ -79,7 +79,10 @@ void TestStartup::windows()
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->palette().color(QPalette::Window), QColor(0, 128, 128));
-    QCOMPARE(window->font().pixelSize(), 11);
+    // The dilution window's own font is bold 19 px: its controls are bold unless they say not.
+    const bool boldDilution = name == QStringLiteral("Form3");
+    QCOMPARE(window->font().pixelSize(), boldDilution ? 19 : 11);
+    QCOMPARE(window->font().bold(), boldDilution);
     QCOMPARE(window->font().family(), QStringLiteral("MS Sans Serif"));
     QVERIFY(!window->windowIcon().pixmap(32).isNull());
     if (name != QStringLiteral("Form5"))
