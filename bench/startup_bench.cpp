@@ -18,6 +18,7 @@ namespace {
 
 const QString ProgramMode = QStringLiteral("--program");
 const QString PlainMode = QStringLiteral("--plain");
+const QString PlainWithFacesMode = QStringLiteral("--plain-with-design-faces");
 constexpr int Starts = 7;
 
 QWidget *MainWindow()
@@ -55,33 +56,43 @@ int RunParent()
     const auto [windows, widgets] = CountWidgets();
     out << "start-up builds " << windows << " windows holding " << widgets << " widgets\n";
 
-    QList<double> programTimes, plainTimes;
-    QList<long> programMemory, plainMemory;
-    for (int i = 0; i < Starts; ++i) {
-        const ProcessRun program = RunChild(ProgramMode);
-        const ProcessRun plain =
-            RunChild(PlainMode + QString::number(windows) + u',' + QString::number(widgets));
-        if (!program.ok || !plain.ok) {
-            out << "a child process failed\n";
-            return 1;
+    const QString counts = QString::number(windows) + u',' + QString::number(widgets);
+    const QList<QPair<QString, QString>> runs = {
+        {QStringLiteral("Tavorine"), ProgramMode},
+        {QStringLiteral("plain Qt, design faces"), PlainWithFacesMode + counts},
+        {QStringLiteral("plain Qt, default face"), PlainMode + counts},
+    };
+    QList<QList<double>> times(runs.size());
+    QList<QList<long>> peaks(runs.size());
+    // The starts of each kind take turns, so that a busy moment of the machine falls on all.
+    for (int start = 0; start < Starts; ++start) {
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            const ProcessRun run = RunChild(runs[i].second);
+            if (!run.ok) {
+                out << "a child process failed: " << runs[i].second << "\n";
+                return 1;
+            }
+            times[i] << run.milliseconds;
+            peaks[i] << run.peakKiB;
         }
-        programTimes << program.milliseconds;
-        plainTimes << plain.milliseconds;
-        programMemory << program.peakKiB;
-        plainMemory << plain.peakKiB;
     }
-    const double programTime = Median(programTimes), plainTime = Median(plainTimes);
-    const long programPeak = Median(programMemory), plainPeak = Median(plainMemory);
-    out << "process start to main window painted (median of " << Starts << "):\n";
-    out << QStringLiteral("  Tavorine      %1 ms, peak %2 KiB\n")
-               .arg(programTime, 0, 'f', 1)
-               .arg(programPeak);
-    out << QStringLiteral("  plain Qt      %1 ms, peak %2 KiB\n")
-               .arg(plainTime, 0, 'f', 1)
-               .arg(plainPeak);
-    out << QStringLiteral("  ratios        time %1, memory %2 (budget 1.2 each)\n")
-               .arg(programTime / plainTime, 0, 'f', 2)
-               .arg(double(programPeak) / double(plainPeak), 0, 'f', 2);
+    out << "process start to main window painted (median of " << Starts << " starts):\n";
+    const double programTime = Median(times[0]);
+    const long programPeak = Median(peaks[0]);
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const double time = Median(times[i]);
+        const long peak = Median(peaks[i]);
+        out << QStringLiteral("  %1 %2 ms, peak %3 KiB")
+                   .arg(runs[i].first, -24)
+                   .arg(time, 6, 'f', 1)
+                   .arg(peak);
+        if (i > 0)
+            out << QStringLiteral("; Tavorine's ratios: time %1, memory %2")
+                       .arg(programTime / time, 0, 'f', 2)
+                       .arg(double(programPeak) / double(peak), 0, 'f', 2);
+        out << "\n";
+    }
+    out << "  (budget: 1.2 for each ratio against the plain program with the design faces)\n";
 
     out << "one compute click (median):\n";
     for (const ComputeTiming &timing : TimeComputeClicks())
@@ -104,8 +115,10 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (mode.startsWith(PlainMode)) {
-        const QStringList counts = mode.mid(PlainMode.size()).split(u',');
-        BuildPlainProgram(counts.value(0).toInt(), counts.value(1).toInt());
+        const bool designFaces = mode.startsWith(PlainWithFacesMode);
+        const QStringList counts =
+            mode.mid(designFaces ? PlainWithFacesMode.size() : PlainMode.size()).split(u',');
+        BuildPlainProgram(counts.value(0).toInt(), counts.value(1).toInt(), designFaces);
         ReportPainted(MainWindow());
         return 0;
     }

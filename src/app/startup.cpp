@@ -3,6 +3,7 @@
 #include "app/aboutbox.h"
 #include "app/mainmenu.h"
 #include "app/windowregistry.h"
+#include "app/windowsfonts.h"
 #include "balance/materialbalancewindow.h"
 #include "conversions/conversionswindow.h"
 #include "molar/elementtable.h"
@@ -17,7 +18,6 @@
 #include "solutions/solidsolutewindow.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 
 namespace {
@@ -26,14 +26,6 @@ WindowRegistry &Registry()
 {
     static WindowRegistry windows;
     return windows;
-}
-
-// The windows were drawn with Windows faces; these have the same widths here.
-void MapWindowsFonts()
-{
-    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Small Fonts"), sans);
 }
 
 QDialog *WindowNamed(WindowName name)

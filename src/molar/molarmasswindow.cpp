@@ -13,7 +13,6 @@
 #include "runtime/standardbuttons.h"
 #include "runtime/widgetfactory.h"
 
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,15 +26,6 @@ namespace {
 
 constexpr int MemoMaxLength = 1000;
 constexpr int PartialDigits = 6;
-
-// The brackets were drawn in a face we do not have; these draw a tall bracket of the same
-// width.
-void MapBracketFont()
-{
-    QFont::insertSubstitutions(QStringLiteral("Nashville Medium"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
-                                QStringLiteral("DejaVu Sans")});
-}
 
 constexpr int RuleLength = 45;
 
@@ -90,7 +80,6 @@ const std::array<FormulaPair, MolarMassWindow::PairCount> &FormulaPairs()
 MolarMassWindow::MolarMassWindow()
     : Form(QStringLiteral("Form1"), QStringLiteral("calcul d'une masse molaire  "), QSize(720, 620))
 {
-    MapBracketFont();
     const FontSpec symbol{40};
     const FontSpec count{24};
     const FontSpec bracket{96, false, {}, QStringLiteral("Nashville Medium")};

@@ -1,0 +1,15 @@
+#include "app/windowsfonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+void MapWindowsFonts()
+{
+    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Small Fonts"), sans);
+    // The molar mass window's brackets: a serif face draws a tall bracket of the same width.
+    QFont::insertSubstitutions(QStringLiteral("Nashville Medium"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+                                QStringLiteral("DejaVu Sans")});
+}
