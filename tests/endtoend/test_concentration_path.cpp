@@ -4,6 +4,7 @@
 #include "numbers/numbers.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -15,19 +16,29 @@ class TestConcentrationPath : public QObject
     Q_OBJECT
 
 private slots:
+    void deepestChainOpensAndClosesLevelByLevel_data();
     void deepestChainOpensAndClosesLevelByLevel();
     void pupilComputesAConcentration();
 };
 
-// Main menu, concentrations, quantity, molar mass, About: "OK" and each "Quitter" go back one
-// level at a time.
+void TestConcentrationPath::deepestChainOpensAndClosesLevelByLevel_data()
+{
+    QTest::addColumn<bool>("pressEnter");
+    QTest::newRow("OK clicked") << false;
+    QTest::newRow("Enter pressed") << true;
+}
+
+// Main menu, concentrations, quantity, molar mass, About: "OK" (or Enter) and each "Quitter"
+// go back one level at a time.
 void TestConcentrationPath::deepestChainOpensAndClosesLevelByLevel()
 {
+    QFETCH(bool, pressEnter);
     StartProgram();
     MessageLog log;
     QWidget *menu = TopLevel(QStringLiteral("Form4"));
     QStringList opened;
     QStringList backTo;
+    int aboutResult = -1;
 
     auto activeName = [] {
         QWidget *modal = QApplication::activeModalWidget();
@@ -52,7 +63,14 @@ void TestConcentrationPath::deepestChainOpensAndClosesLevelByLevel()
                                             [form1] { Click(form1, QStringLiteral("Button4")); },
                                             [&](QWidget *about) {
                                                 opened << about->objectName();
-                                                quit(about, "OKButton");
+                                                if (pressEnter) {
+                                                    QTest::keyClick(about, Qt::Key_Return);
+                                                    backTo << activeName();
+                                                } else {
+                                                    quit(about, "OKButton");
+                                                }
+                                                aboutResult =
+                                                    qobject_cast<QDialog *>(about)->result();
                                             });
                                         quit(form1, "Button3");
                                     });
@@ -64,6 +82,7 @@ void TestConcentrationPath::deepestChainOpensAndClosesLevelByLevel()
     QVERIFY(concentration);
     QCOMPARE(opened, (QStringList{"Form9", "Form8", "Form1", "Form5"}));
     QCOMPARE(backTo, (QStringList{"Form1", "Form8", "Form9", "Form4"}));
+    QCOMPARE(aboutResult, int(QDialog::Accepted));
     QVERIFY(menu->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(log.messages.isEmpty());
