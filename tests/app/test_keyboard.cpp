@@ -333,8 +333,8 @@ void TestKeyboard::quitPressedWithTheKeyboard_data()
     QTest::newRow("about") << WindowName::About << "OKButton";
 }
 
-// From wherever the focus stands when a window opens, Tab reaches its closing button and Space
-// presses it: no box on the way keeps the Tab key for itself.
+// From the last control of a window, Tab goes round to its closing button and Space presses it:
+// no box on the way keeps the Tab key for itself.
 void TestKeyboard::quitPressedWithTheKeyboard()
 {
     QFETCH(WindowName, opened);
@@ -345,8 +345,12 @@ void TestKeyboard::quitPressedWithTheKeyboard()
     QWidget *window = OpenModal([opened] { OpenWindow(opened); },
                                 [&](QWidget *form) {
                                     auto *button = Control<QPushButton>(form, quit);
-                                    if (!button)
+                                    const QList<QWidget *> chain = TabChain(form);
+                                    if (!button || chain.isEmpty())
                                         return;
+                                    // Tab starts from the last control, often a memo, and goes
+                                    // round.
+                                    chain.last()->setFocus(Qt::TabFocusReason);
                                     for (int presses = 0; presses < 200 && !reached; ++presses) {
                                         QWidget *focus = QApplication::focusWidget();
                                         reached = focus == button;
