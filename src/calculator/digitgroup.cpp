@@ -19,6 +19,10 @@ DigitGroup NewDigitGroup(QWidget *parent, const DigitGroupSpec &design,
     group.digits->setToolTip(design.spinHint);
     group.check = NewButton(group.group, design.buttonName, QStringLiteral("vérifier "),
                             design.buttonPlace, design.buttonFont);
+    group.digits->setAccessibleName(QStringLiteral("nombre de chiffres significatifs"));
+    // Tab follows the eye, from the left of the group to its right.
+    if (design.buttonPlace.left() < design.spinPlace.left())
+        QWidget::setTabOrder(group.check, group.digits);
     group.entries = entriesInCheckOrder;
     return group;
 }

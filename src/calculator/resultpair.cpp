@@ -28,6 +28,19 @@ ResultPair NewResultPair(QWidget *parent, const ResultPairSpec &design, const Fo
     return pair;
 }
 
+void NameResultPair(const ResultPair &pair, const QString &quantity)
+{
+    pair.scientific->setAccessibleName(quantity + QStringLiteral(", notation scientifique"));
+    pair.decimal->setAccessibleName(quantity + QStringLiteral(", notation décimale"));
+}
+
+void TabAlongRows(const ResultPair &left, const ResultPair &right)
+{
+    QWidget::setTabOrder(left.scientific, right.scientific);
+    QWidget::setTabOrder(right.scientific, left.decimal);
+    QWidget::setTabOrder(left.decimal, right.decimal);
+}
+
 void ShowResult(const ResultPair &pair, double value, int digits)
 {
     ShowResultPair(value, digits, pair.scientific, pair.decimal);

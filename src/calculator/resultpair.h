@@ -39,6 +39,14 @@ struct ResultPairSpec
 // Builds the two boxes, each holding "0" at start, in the given font.
 ResultPair NewResultPair(QWidget *parent, const ResultPairSpec &design, const FontSpec &font);
 
+// Tells a screen reader what each box of the pair holds: quantity is what the value is, with
+// its unit ("masse en g"); each box adds its notation.
+void NameResultPair(const ResultPair &pair, const QString &quantity);
+
+// Tab goes along each row of two pairs standing side by side (a value in two units): the left
+// then the right scientific box, then the left then the right decimal box.
+void TabAlongRows(const ResultPair &left, const ResultPair &right);
+
 // Fills a pair of result boxes with x to n significant digits: the scientific text, then its
 // decimal form (the box is emptied when there is none).
 void ShowResultPair(double x, int n, QLineEdit *scientific, QLineEdit *decimal);

@@ -136,8 +136,6 @@ TabCalculator::TabCalculator(QTabWidget *pages, const TabCalculatorSpec &design)
             .buttonFont = Bold16,
         },
         checkOrder);
-    m_digits.digits->setAccessibleName(QStringLiteral("nombre de chiffres significatifs"));
-    QWidget::setTabOrder(m_digits.check, m_digits.digits);
 
     QPushButton *computeButton =
         NewButton(m_sheet, design.computeName, QStringLiteral("VALIDER"), ComputePlace, Bold19);

@@ -93,9 +93,12 @@ MolarMassWindow::MolarMassWindow()
         symbolEdits[i] = NewEdit(this, pair.symbolName, pair.symbol,
                                  {pair.symbolLeft, 136, pair.symbolWidth, 54}, symbol);
         symbolEdits[i]->setToolTip(pair.symbolHint);
+        symbolEdits[i]->setAccessibleName(QStringLiteral("symbole de l'élément %1").arg(i + 1));
         countEdits[i] =
             NewEdit(this, pair.countName, pair.count, {pair.symbolLeft + 64, 192, 33, 37}, count);
         countEdits[i]->setToolTip(pair.countHint);
+        countEdits[i]->setAccessibleName(
+            QStringLiteral("nombre d'entités de l'élément %1").arg(i + 1));
     }
     for (const auto &[name, text, left] :
          {std::tuple{"Label4", u"(", 336}, {"Label5", u")", 568}}) {
@@ -104,15 +107,18 @@ MolarMassWindow::MolarMassWindow()
         bracketLabel->setAlignment(Qt::AlignCenter);
     }
     groupMultiplierEdit = NewEdit(this, "Edit12", QStringLiteral("5"), {600, 192, 33, 37}, count);
+    groupMultiplierEdit->setAccessibleName(QStringLiteral("nombre de groupes entre parenthèses"));
 
     QPushButton *computeButton =
         NewButton(this, "Button2", QStringLiteral("VALIDER"), {440, 240, 113, 25}, Fonts::Bold16);
     computeButton->setToolTip(QStringLiteral("cliquer ici pour calculer la masse molaire "));
-    NewLabel(this, "Label2",
-             QStringLiteral("la masse molaire de cette entité   si elle existe est:"), {8, 288},
-             Fonts::Plain19);
+    QLabel *molarMassLabel = NewLabel(
+        this, "Label2", QStringLiteral("la masse molaire de cette entité   si elle existe est:"),
+        {8, 288}, Fonts::Plain19);
     molarMassEdit =
         NewEdit(this, "Edit9", QStringLiteral("249.6"), {432, 288, 121, 32}, Fonts::Plain19);
+    molarMassLabel->setBuddy(molarMassEdit);
+    molarMassEdit->setAccessibleName(QStringLiteral("masse molaire de l'entité, en g/mol"));
     NewLabel(this, "Label3", QStringLiteral("g/mol"), {568, 288}, {24});
     NewCalculatorButton(this, "Button53", QStringLiteral("calculatrice WINDOWS"),
                         {64, 328, 313, 25}, Fonts::Plain19);
@@ -122,6 +128,7 @@ MolarMassWindow::MolarMassWindow()
     accountMemo = new LimitedMemo(accountBox, MemoMaxLength);
     accountMemo->setObjectName(QStringLiteral("Memo1"));
     accountMemo->setReadOnly(true);
+    accountMemo->setAccessibleName(QStringLiteral("détail des calculs"));
     accountMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     accountMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ApplyFont(accountMemo, Fonts::Bold16);
@@ -129,8 +136,12 @@ MolarMassWindow::MolarMassWindow()
     WriteLines(accountMemo,
                {QStringLiteral("déroulement des calculs de cette masse molaire"), QString()});
 
-    NewAboutButton(this, "Button4", {600, 24, 89, 25}, Fonts::Bold16);
-    NewQuitButton(this, this, "Button3", {600, 72, 89, 25}, Fonts::Bold16);
+    QPushButton *aboutButton = NewAboutButton(this, "Button4", {600, 24, 89, 25}, Fonts::Bold16);
+    QPushButton *quitButton =
+        NewQuitButton(this, this, "Button3", {600, 72, 89, 25}, Fonts::Bold16);
+    // Tab follows the eye: "à propos" and "Quitter" stand beside the reset button, above the
+    // formula.
+    SetTabOrder({resetButton, aboutButton, quitButton, symbolEdits[0]});
 
     ConnectClicks(this, {
                             {resetButton, &MolarMassWindow::reset},

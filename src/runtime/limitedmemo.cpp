@@ -9,7 +9,11 @@
 LimitedMemo::LimitedMemo(QWidget *parent, int maxLength)
     : QPlainTextEdit(parent)
     , m_maxLength(maxLength)
-{}
+{
+    // Tab leaves the memo rather than typing a tab into it, so that the keyboard alone goes on
+    // to the next control.
+    setTabChangesFocus(true);
+}
 
 int LimitedMemo::room() const
 {

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 
 // A memo whose maximum length limits what the user types or pastes into it, and only that:
-// text the program writes is never cut.
+// text the program writes is never cut. Tab moves the focus on, as in the rest of the window.
 class LimitedMemo : public QPlainTextEdit
 {
 public:

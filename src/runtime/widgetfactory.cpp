@@ -78,7 +78,15 @@ QPlainTextEdit *NewMemo(QWidget *parent, const char *name, QRect place, const Fo
     memo->setObjectName(QString::fromLatin1(name));
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab leaves the memo, so that the keyboard alone goes on to the next control.
+    memo->setTabChangesFocus(true);
     ApplyFont(memo, font);
     memo->setGeometry(place);
     return memo;
+}
+
+void SetTabOrder(const QList<QWidget *> &controls)
+{
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -47,4 +48,9 @@ QLineEdit *NewEdit(QWidget *parent, const char *name, const QString &text, QRect
 // it shows through.
 QGroupBox *NewGroupBox(QWidget *parent, const char *name, const QString &caption, QRect place,
                        const FontSpec &font = {});
+// Tab moves the focus out of a memo, as out of any other control.
 QPlainTextEdit *NewMemo(QWidget *parent, const char *name, QRect place, const FontSpec &font = {});
+
+// Tab goes through these controls one after the other, in this order; the controls before the
+// first and after the last keep their places in the chain.
+void SetTabOrder(const QList<QWidget *> &controls);

@@ -103,9 +103,7 @@ std::pair<ResultPair, ResultPair> NewResultGroup(QWidget *parent, const ResultGr
         row.inMl->setAccessibleName(design.quantity + QStringLiteral(" en mL, ") + row.notation);
     }
     // Tab goes along each row, as the boxes are read.
-    QWidget::setTabOrder(litres.scientific, millilitres.scientific);
-    QWidget::setTabOrder(millilitres.scientific, litres.decimal);
-    QWidget::setTabOrder(litres.decimal, millilitres.decimal);
+    TabAlongRows(litres, millilitres);
     return {litres, millilitres};
 }
 
@@ -169,9 +167,6 @@ CommercialSolutionWindow::CommercialSolutionWindow()
     teal.setColor(QPalette::Window, Teal);
     digits.group->setPalette(teal);
     digits.group->setAutoFillBackground(true);
-    digits.digits->setAccessibleName(QStringLiteral("nombre de chiffres significatifs"));
-    // "vérifier " stands left of the spin box: Tab reaches it first.
-    QWidget::setTabOrder(digits.check, digits.digits);
 
     NewCalculatorButton(this, "Button62", QStringLiteral(" calculatrice  WINDOWS"),
                         {552, 210, 233, 28}, Plain19);

@@ -42,8 +42,7 @@ void NewResultTitles(QWidget *group)
 ResultPair NewVolumePair(QWidget *group, const ResultPairSpec &design, const QString &what)
 {
     ResultPair pair = NewResultPair(group, design, Bold19);
-    pair.scientific->setAccessibleName(what + QStringLiteral(", notation scientifique"));
-    pair.decimal->setAccessibleName(what + QStringLiteral(", notation décimale"));
+    NameResultPair(pair, what);
     return pair;
 }
 
@@ -137,6 +136,7 @@ DilutionWindow::DilutionWindow()
     stockInMillilitres = NewVolumePair(
         stockResults, {"Edit37", {488, 24, 193, 32}, "Edit39", {488, 64, 193, 32}, WritingHints()},
         QStringLiteral("volume de solution mère en mL"));
+    TabAlongRows(stockInLitres, stockInMillilitres);
 
     QGroupBox *waterResults = NewGroupBox(
         this, "GroupBox1", QStringLiteral("Volume d'eau distillée à ajouter à la solution mère"),
@@ -148,6 +148,7 @@ DilutionWindow::DilutionWindow()
     waterInMillilitres = NewVolumePair(
         waterResults, {"Edit35", {488, 24, 193, 32}, "Edit41", {488, 64, 193, 32}, WritingHints()},
         QStringLiteral("volume d'eau distillée en mL"));
+    TabAlongRows(waterInLitres, waterInMillilitres);
 
     // The help box, which holds the account.
     QGroupBox *helpBox =
@@ -211,6 +212,9 @@ DilutionWindow::DilutionWindow()
     };
     for (QWidget *control : bottomToTop)
         control->raise();
+
+    // Tab follows the eye: the digit group, left of "calculatrice", comes before it.
+    SetTabOrder({stockConcentrationEdit, digits.check, digits.digits, calculatorButton});
 
     ConnectClicks(this, {
                             {computeButton, &DilutionWindow::compute},

@@ -51,6 +51,13 @@ SolidSoluteWindow::SolidSoluteWindow()
     QLabel *molarMassUnitText =
         NewLabel(this, "Label41", QStringLiteral("   g/mol"), {544, 150}, Bold19);
 
+    volumeLabel->setBuddy(volumeEdit);
+    concentrationLabel->setBuddy(concentrationEdit);
+    molarMassLabel->setBuddy(molarMassEdit);
+    volumeEdit->setAccessibleName(QStringLiteral("Volume de solution à préparer, en L"));
+    concentrationEdit->setAccessibleName(QStringLiteral("concentration de la solution, en mol/L"));
+    molarMassEdit->setAccessibleName(QStringLiteral("masse molaire du soluté solide, en g/mol"));
+
     digits = NewDigitGroup(
         this,
         {
@@ -99,6 +106,9 @@ SolidSoluteWindow::SolidSoluteWindow()
     massInG = NewResultPair(
         results, {"Edit25", {504, 32, 185, 32}, "Edit27", {504, 76, 185, 32}, NotationHints()},
         Bold19);
+    NameResultPair(massInKg, QStringLiteral("masse de soluté solide en kg"));
+    NameResultPair(massInG, QStringLiteral("masse de soluté solide en g"));
+    TabAlongRows(massInKg, massInG);
 
     // The help box, which holds the account.
     QGroupBox *helpBox =
@@ -110,6 +120,7 @@ SolidSoluteWindow::SolidSoluteWindow()
     helpMemo = NewMemo(helpBox, "aide", {32, 56, 649, 49}, Bold19);
     helpMemo->setReadOnly(true);
     helpMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    helpMemo->setAccessibleName(QStringLiteral("aide et détail des calculs"));
     WriteLines(helpMemo, SolidSoluteHelpLines());
     // Enlarged, the help covers everything but "à propos", which stands above it.
     help = new HelpPanel(this, {
@@ -132,6 +143,10 @@ SolidSoluteWindow::SolidSoluteWindow()
     };
     for (QWidget *control : bottomToTop)
         control->raise();
+
+    // Tab follows the eye: the buttons at the top first, then the entries and what follows them.
+    SetTabOrder({resetButton, aboutButton, quitButton, volumeEdit, concentrationEdit, molarMassEdit,
+                 digits.check, digits.digits});
 
     ConnectClicks(this, {
                             {computeButton, &SolidSoluteWindow::compute},
