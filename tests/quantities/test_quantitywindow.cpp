@@ -1,3 +1,4 @@
+#include "calculatortabs.h"
 #include "guitest.h"
 
 #include "app/windowregistry.h"
@@ -14,8 +15,6 @@
 
 using namespace TestSupport;
 
-namespace {
-
 QWidget *Window()
 {
     return Windows().quantity;
@@ -26,19 +25,9 @@ QWidget *Help()
     return Windows().quantityHelp;
 }
 
-// The controls of one tab, by role.
-struct Tab
-{
-    QString reset;
-    QStringList entries; // in the tab's order
-    QString spin;
-    QString check;
-    QString compute;
-    QString help;
-    QString scientific;
-    QString decimal;
-    QString memo;
-};
+namespace {
+
+using namespace CalculatorTabs;
 
 const Tab Solid = {"Button4",  {"Edit9", "Edit1"}, "SpinEdit2", "Button6", "Button8",
                    "Button15", "Edit24",           "Edit26",    "aidesol"};
@@ -55,45 +44,6 @@ const Tab &TabNamed(const QString &name)
 {
     return name == u"solid" ? Solid : name == u"liquid" ? Liquid : Gas;
 }
-
-QSpinBox *Spin(const Tab &tab)
-{
-    return Control<QSpinBox>(Window(), tab.spin);
-}
-
-QPlainTextEdit *Memo(const Tab &tab)
-{
-    return Control<QPlainTextEdit>(Help(), tab.memo);
-}
-
-QStringList MemoLines(const Tab &tab)
-{
-    return Memo(tab)->toPlainText().split(u'\n');
-}
-
-void Enter(const Tab &tab, const QStringList &values, int digits)
-{
-    for (int i = 0; i < values.size(); ++i)
-        Type(Window(), tab.entries[i], values[i]);
-    Spin(tab)->setValue(digits);
-}
-
-QStringList Boxes(const Tab &tab)
-{
-    QStringList texts;
-    for (const QString &name : tab.entries + QStringList{tab.scientific, tab.decimal})
-        texts << TextOf(Window(), name);
-    return texts;
-}
-
-QStringList Results(const Tab &tab)
-{
-    return {TextOf(Window(), tab.scientific), TextOf(Window(), tab.decimal)};
-}
-
-const QString Heading = QStringLiteral("voici le détail des calculs effectués par l 'ordinateur");
-const QString Rule46(46, u'_');
-const QString Rule45 = QString(45, u'_') + u' ';
 
 } // namespace
 
