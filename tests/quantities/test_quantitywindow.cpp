@@ -199,19 +199,7 @@ void TestQuantityWindow::controls()
     QCOMPARE(found.size(), 1);
     QWidget *control = found.first();
     QCOMPARE(control->parentWidget()->objectName(), parent);
-    QString shown;
-    if (auto *button = qobject_cast<QPushButton *>(control))
-        shown = button->text();
-    else if (auto *label = qobject_cast<QLabel *>(control))
-        shown = label->text();
-    else if (auto *edit = qobject_cast<QLineEdit *>(control))
-        shown = edit->text();
-    else if (auto *group = qobject_cast<QGroupBox *>(control))
-        shown = group->title();
-    else if (auto *spin = qobject_cast<QSpinBox *>(control))
-        shown = QString::number(spin->value());
-    else if (control->inherits("SymbolLabel"))
-        shown = control->property("Caption").toString();
+    const QString shown = ShownText(control);
     QCOMPARE(shown, text);
 
     if (auto *spin = qobject_cast<QSpinBox *>(control)) {

@@ -216,21 +216,7 @@ void TestDilutionWindow::controls()
     QWidget *control = name == u"Form3" ? Window() : Control(Window(), name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget() ? control->parentWidget()->objectName() : QString(), parent);
-    QString shown;
-    if (control == Window())
-        shown = control->windowTitle();
-    else if (auto *button = qobject_cast<QPushButton *>(control))
-        shown = button->text();
-    else if (auto *label = qobject_cast<QLabel *>(control))
-        shown = label->text();
-    else if (auto *edit = qobject_cast<QLineEdit *>(control))
-        shown = edit->text();
-    else if (auto *group = qobject_cast<QGroupBox *>(control))
-        shown = group->title();
-    else if (auto *spin = qobject_cast<QSpinBox *>(control))
-        shown = QString::number(spin->value());
-    else if (control->inherits("SymbolLabel"))
-        shown = control->property("Caption").toString();
+    const QString shown = ShownText(control);
     if (!qobject_cast<QPlainTextEdit *>(control))
         QCOMPARE(shown, text);
     if (!place.isNull()) {

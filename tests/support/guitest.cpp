@@ -1,5 +1,13 @@
 #include "guitest.h"
 
+#include <QLineEdit>
+
+#include <QSpinBox>
+
+#include <QLabel>
+
+#include <QGroupBox>
+
 #include "app/startup.h"
 
 #include <QAbstractButton>
@@ -136,6 +144,25 @@ QString TextOf(QWidget *window, const QString &editName)
 {
     auto *edit = Control<QLineEdit>(window, editName);
     return edit ? edit->text() : QString();
+}
+
+QString ShownText(QWidget *control)
+{
+    if (control->isWindow())
+        return control->windowTitle();
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *group = qobject_cast<QGroupBox *>(control))
+        return group->title();
+    if (auto *spin = qobject_cast<QSpinBox *>(control))
+        return QString::number(spin->value());
+    if (control->inherits("SymbolLabel"))
+        return control->property("Caption").toString();
+    return {};
 }
 
 } // namespace TestSupport

@@ -60,6 +60,10 @@ private:
 QWidget *OpenModal(const std::function<void()> &trigger,
                    const std::function<void(QWidget *)> &inside = {});
 
+// What a control shows: a window's title, a button's caption, a label's or an edit box's text, a
+// group box's title, a spin box's value, a symbol label's caption markup; empty for anything else.
+QString ShownText(QWidget *control);
+
 // Clicks the named button of a window.
 void Click(QWidget *window, const QString &buttonName);
 // Replaces the text of the named edit box as typing would.
