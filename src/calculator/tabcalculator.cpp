@@ -81,19 +81,42 @@ QLineEdit *NewResultBox(QGroupBox *group, const char *name, const QString &label
 
 } // namespace
 
+const TabFrameNames &FrameNames(TabPosition position)
+{
+    static const TabFrameNames first = {"TabSheet1", "Button4", "Button10", "GroupBox2",
+                                        "SpinEdit2", "Button6", "Button8",  "Button15",
+                                        "GroupBox5", "Edit24",  "Edit26"};
+    static const TabFrameNames second = {"TabSheet2", "Button3", "Button53", "GroupBox4",
+                                         "SpinEdit1", "Button1", "Button2",  "Button14",
+                                         "GroupBox6", "Edit2",   "Edit3"};
+    static const TabFrameNames third = {"TabSheet3", "Button5", "Button11", "GroupBox3",
+                                        "SpinEdit3", "Button7", "Button9",  "Button13",
+                                        "GroupBox7", "Edit6",   "Edit7"};
+    switch (position) {
+    case TabPosition::First:
+        return first;
+    case TabPosition::Second:
+        return second;
+    case TabPosition::Third:
+        return third;
+    }
+    return first;
+}
+
 TabCalculator::TabCalculator(QTabWidget *pages, const TabCalculatorSpec &design)
     : m_design(design)
 {
+    const TabFrameNames &names = FrameNames(design.position);
     m_sheet = new QWidget;
-    m_sheet->setObjectName(QString::fromLatin1(design.sheetName));
+    m_sheet->setObjectName(QString::fromLatin1(names.sheet));
     setParent(m_sheet);
     pages->addTab(m_sheet, design.caption);
 
     // Created in the order the eye reads them, which is also the tab order.
     QPushButton *resetButton =
-        NewButton(m_sheet, design.resetName, design.resetCaption, ResetPlace, Bold19);
-    NewCalculatorButton(m_sheet, design.calculatorName, QStringLiteral("calculatrice "),
-                        CalculatorPlace, Plain19);
+        NewButton(m_sheet, names.reset, design.resetCaption, ResetPlace, Bold19);
+    NewCalculatorButton(m_sheet, names.calculator, QStringLiteral("calculatrice "), CalculatorPlace,
+                        Plain19);
 
     int top = FirstEntryTop;
     for (const TabEntry &entry : design.entries) {
@@ -122,35 +145,35 @@ TabCalculator::TabCalculator(QTabWidget *pages, const TabCalculatorSpec &design)
     m_digits = NewDigitGroup(
         m_sheet,
         {
-            .groupName = design.digitGroupName,
+            .groupName = names.digitGroup,
             .caption = QStringLiteral(" Choisir le nombre de chiffres significatifs  à afficher"),
             .groupPlace = DigitGroupPlace,
             .groupFont = Bold19,
             .groupHint = {},
-            .spinName = design.spinName,
+            .spinName = names.spin,
             .spinPlace = SpinPlace,
             .spinHint =
                 QStringLiteral("d'après les données, CHOISIR le nombre de CHIFFRES SIGNIFICATIFS"),
-            .buttonName = design.checkName,
+            .buttonName = names.check,
             .buttonPlace = CheckPlace,
             .buttonFont = Bold16,
         },
         checkOrder);
 
     QPushButton *computeButton =
-        NewButton(m_sheet, design.computeName, QStringLiteral("VALIDER"), ComputePlace, Bold19);
+        NewButton(m_sheet, names.compute, QStringLiteral("VALIDER"), ComputePlace, Bold19);
     QPushButton *helpButton =
-        NewButton(m_sheet, design.helpName, QStringLiteral("aide"), HelpPlace, Bold19);
+        NewButton(m_sheet, names.help, QStringLiteral("aide"), HelpPlace, Bold19);
 
-    QGroupBox *results = NewGroupBox(m_sheet, design.result.groupName, design.result.caption,
-                                     ResultGroupPlace, Plain19);
+    QGroupBox *results =
+        NewGroupBox(m_sheet, names.resultGroup, design.result.caption, ResultGroupPlace, Plain19);
     const ResultHints hints = NotationHints();
-    m_result.scientific = NewResultBox(results, design.result.scientificName,
-                                       QStringLiteral(" en  notation scientifique"), ScientificTop,
-                                       design.result.scientificUnit, hints.scientific);
+    m_result.scientific =
+        NewResultBox(results, names.scientific, QStringLiteral(" en  notation scientifique"),
+                     ScientificTop, design.result.scientificUnit, hints.scientific);
     m_result.decimal =
-        NewResultBox(results, design.result.decimalName, QStringLiteral(" en  notation décimale"),
-                     DecimalTop, design.result.decimalUnit, hints.decimal);
+        NewResultBox(results, names.decimal, QStringLiteral(" en  notation décimale"), DecimalTop,
+                     design.result.decimalUnit, hints.decimal);
 
     ConnectClicks(this, {
                             {resetButton, &TabCalculator::reset},

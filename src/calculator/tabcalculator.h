@@ -51,13 +51,36 @@ struct TabOpener
 
 struct TabResultSpec
 {
-    const char *groupName;
     QString caption;
-    const char *scientificName;
     TabUnit scientificUnit;
-    const char *decimalName;
     TabUnit decimalUnit;
 };
+
+// The tabbed windows were drawn with one frame per tab: the first, second and third tab of each
+// name their sheet, buttons, digit group and result boxes the same way.
+enum class TabPosition
+{
+    First,
+    Second,
+    Third,
+};
+
+struct TabFrameNames
+{
+    const char *sheet;
+    const char *reset;
+    const char *calculator;
+    const char *digitGroup;
+    const char *spin;
+    const char *check;
+    const char *compute;
+    const char *help;
+    const char *resultGroup;
+    const char *scientific;
+    const char *decimal;
+};
+
+const TabFrameNames &FrameNames(TabPosition position);
 
 // What a computation gives its account.
 struct TabReading
@@ -72,19 +95,12 @@ struct TabReading
 
 struct TabCalculatorSpec
 {
-    const char *sheetName;
+    TabPosition position;
     QString caption;
-    const char *resetName;
     QString resetCaption;
     // Top to bottom; the computation reads them in this order.
     QList<TabEntry> entries;
     std::optional<TabOpener> opener;
-    const char *digitGroupName;
-    const char *spinName;
-    const char *checkName;
-    const char *computeName;
-    const char *calculatorName;
-    const char *helpName;
     TabResultSpec result;
     // The help window that "aide" opens, and the memo of it that this tab writes.
     WindowName helpWindow;

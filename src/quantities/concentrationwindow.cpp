@@ -35,9 +35,8 @@ ConcentrationWindow::ConcentrationWindow()
                              QStringLiteral("calculer des concentrations "))
 {
     addCalculator({
-        .sheetName = "TabSheet1",
+        .position = TabPosition::First,
         .caption = QStringLiteral("concentration molaire"),
-        .resetName = "Button4",
         .resetCaption = QStringLiteral("commencer un calcul de concentration molaire"),
         .entries =
             {
@@ -54,17 +53,8 @@ ConcentrationWindow::ConcentrationWindow()
             },
         .opener = TabOpener{"Button21", QStringLiteral("calculer une quantité de matière"),
                             WindowName::Quantity},
-        .digitGroupName = "GroupBox2",
-        .spinName = "SpinEdit2",
-        .checkName = "Button6",
-        .computeName = "Button8",
-        .calculatorName = "Button10",
-        .helpName = "Button15",
-        .result = {"GroupBox5",
-                   QStringLiteral("concentration  molaire: C "),
-                   "Edit24",
+        .result = {QStringLiteral("concentration  molaire: C "),
                    {"QLSymbLabel5", MolesPerLitre, true},
-                   "Edit26",
                    {"QLSymbLabel6", MolesPerLitre, true}},
         .helpWindow = WindowName::ConcentrationHelp,
         .helpMemo = HelpMemo(ConcentrationHelpPage::Molar),
@@ -74,9 +64,8 @@ ConcentrationWindow::ConcentrationWindow()
     });
 
     addCalculator({
-        .sheetName = "TabSheet2",
+        .position = TabPosition::Second,
         .caption = QStringLiteral("concentration massique"),
-        .resetName = "Button3",
         .resetCaption = QStringLiteral("commencer un calcul de concentration massique"),
         .entries =
             {
@@ -92,17 +81,8 @@ ConcentrationWindow::ConcentrationWindow()
                  1},
             },
         .opener = std::nullopt,
-        .digitGroupName = "GroupBox4",
-        .spinName = "SpinEdit1",
-        .checkName = "Button1",
-        .computeName = "Button2",
-        .calculatorName = "Button53",
-        .helpName = "Button14",
-        .result = {"GroupBox6",
-                   QStringLiteral("concentration massique : c "),
-                   "Edit2",
+        .result = {QStringLiteral("concentration massique : c "),
                    {"QLSymbLabel7", GramsPerLitre, true},
-                   "Edit3",
                    {"QLSymbLabel8", GramsPerLitre, true}},
         .helpWindow = WindowName::ConcentrationHelp,
         .helpMemo = HelpMemo(ConcentrationHelpPage::Mass),
@@ -112,10 +92,9 @@ ConcentrationWindow::ConcentrationWindow()
     });
 
     TabCalculator *molarFromMass = addCalculator({
-        .sheetName = "TabSheet3",
+        .position = TabPosition::Third,
         .caption = QStringLiteral(
             "calculer une concentration molaire à partir d'une concentration massique"),
-        .resetName = "Button5",
         .resetCaption = QStringLiteral("commencer un calcul"),
         .entries =
             {
@@ -131,17 +110,8 @@ ConcentrationWindow::ConcentrationWindow()
                  2},
             },
         .opener = std::nullopt,
-        .digitGroupName = "GroupBox3",
-        .spinName = "SpinEdit3",
-        .checkName = "Button7",
-        .computeName = "Button9",
-        .calculatorName = "Button11",
-        .helpName = "Button13",
-        .result = {"GroupBox7",
-                   QStringLiteral("concentration molaire : C "),
-                   "Edit6",
+        .result = {QStringLiteral("concentration molaire : C "),
                    {"QLSymbLabel1", MolesPerLitre, true},
-                   "Edit7",
                    {"QLSymbLabel3", MolesPerLitre, true}},
         .helpWindow = WindowName::ConcentrationHelp,
         .helpMemo = HelpMemo(ConcentrationHelpPage::MolarFromMass),

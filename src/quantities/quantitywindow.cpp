@@ -44,9 +44,8 @@ QuantityWindow::QuantityWindow()
                              QStringLiteral("calculer des quantités de matière"))
 {
     TabCalculator *solid = addCalculator({
-        .sheetName = "TabSheet1",
+        .position = TabPosition::First,
         .caption = QStringLiteral("espèce chimique à l'état solide"),
-        .resetName = "Button4",
         .resetCaption = Reset,
         .entries =
             {
@@ -62,13 +61,7 @@ QuantityWindow::QuantityWindow()
                  2},
             },
         .opener = TabOpener{"Button21", MolarMassCalculator, WindowName::MolarMass},
-        .digitGroupName = "GroupBox2",
-        .spinName = "SpinEdit2",
-        .checkName = "Button6",
-        .computeName = "Button8",
-        .calculatorName = "Button10",
-        .helpName = "Button15",
-        .result = {"GroupBox5", Quantity, "Edit24", {"Label9", Mol}, "Edit26", {"Label10", Mol}},
+        .result = {Quantity, {"Label9", Mol}, {"Label10", Mol}},
         .helpWindow = WindowName::QuantityHelp,
         .helpMemo = HelpMemo(QuantityHelpPage::Solid),
         .resetLines = SolidStateResetLines(),
@@ -78,9 +71,8 @@ QuantityWindow::QuantityWindow()
     });
 
     addCalculator({
-        .sheetName = "TabSheet2",
+        .position = TabPosition::Second,
         .caption = QStringLiteral("espèce chimique à l'état liquide"),
-        .resetName = "Button3",
         .resetCaption = Reset,
         .entries =
             {
@@ -102,13 +94,7 @@ QuantityWindow::QuantityWindow()
                  2},
             },
         .opener = TabOpener{"Button12", MolarMassCalculator, WindowName::MolarMass},
-        .digitGroupName = "GroupBox4",
-        .spinName = "SpinEdit1",
-        .checkName = "Button1",
-        .computeName = "Button2",
-        .calculatorName = "Button53",
-        .helpName = "Button14",
-        .result = {"GroupBox6", Quantity, "Edit2", {"Label13", Mol}, "Edit3", {"Label16", Mol}},
+        .result = {Quantity, {"Label13", Mol}, {"Label16", Mol}},
         .helpWindow = WindowName::QuantityHelp,
         .helpMemo = HelpMemo(QuantityHelpPage::Liquid),
         .resetLines = LiquidStateResetLines(),
@@ -123,9 +109,8 @@ QuantityWindow::QuantityWindow()
     });
 
     addCalculator({
-        .sheetName = "TabSheet3",
+        .position = TabPosition::Third,
         .caption = QStringLiteral("espèce chimique à l'état gazeux"),
-        .resetName = "Button5",
         .resetCaption = Reset,
         .entries =
             {
@@ -141,13 +126,7 @@ QuantityWindow::QuantityWindow()
                  2},
             },
         .opener = std::nullopt,
-        .digitGroupName = "GroupBox3",
-        .spinName = "SpinEdit3",
-        .checkName = "Button7",
-        .computeName = "Button9",
-        .calculatorName = "Button11",
-        .helpName = "Button13",
-        .result = {"GroupBox7", Quantity, "Edit6", {"Label18", Mol}, "Edit7", {"Label21", Mol}},
+        .result = {Quantity, {"Label18", Mol}, {"Label21", Mol}},
         .helpWindow = WindowName::QuantityHelp,
         .helpMemo = HelpMemo(QuantityHelpPage::Gas),
         .resetLines = GasStateResetLines(),
