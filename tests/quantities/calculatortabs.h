@@ -5,6 +5,7 @@
 // the calculator window and the help window whose memos it writes.
 #include "guitest.h"
 
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QString>
@@ -70,5 +71,30 @@ inline const QString Heading =
     QStringLiteral("voici le détail des calculs effectués par l 'ordinateur");
 inline const QString Rule46(46, u'_');
 inline const QString Rule45 = QString(45, u'_') + u' ';
+
+// Opens the window, clicks each of these buttons in turn and gives the window each one opened
+// (an empty name where none did); then checks that "Quitter" closes the window and that no
+// message was shown.
+inline QStringList WindowsOpenedBy(const QStringList &buttons)
+{
+    MessageLog log;
+    QStringList opened;
+    bool closed = false;
+    OpenModal([] { static_cast<QDialog *>(Window())->exec(); },
+              [&](QWidget *window) {
+                  for (const QString &button : buttons) {
+                      QWidget *shown = OpenModal([window, button] { Click(window, button); });
+                      opened << (shown ? shown->objectName() : QString());
+                  }
+                  QVERIFY(window->isVisible());
+                  Click(window, QStringLiteral("Button45"));
+                  closed = !window->isVisible();
+              });
+    if (!closed)
+        QTest::qFail("Quitter left the window open", __FILE__, __LINE__);
+    if (!log.messages.isEmpty())
+        QTest::qFail("a message was shown", __FILE__, __LINE__);
+    return opened;
+}
 
 } // namespace CalculatorTabs

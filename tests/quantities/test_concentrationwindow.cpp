@@ -520,23 +520,8 @@ void TestConcentrationWindow::tabsAreIndependent()
 
 void TestConcentrationWindow::buttonsOpenWindows()
 {
-    MessageLog log;
-    QStringList opened;
-    bool closed = false;
-    OpenModal([] { static_cast<QDialog *>(Window())->exec(); },
-              [&](QWidget *window) {
-                  for (const char *button : {"Button21", "Button42", "Button14", "Button13"}) {
-                      QWidget *shown =
-                          OpenModal([window, button] { Click(window, QLatin1String(button)); });
-                      opened << (shown ? shown->objectName() : QString());
-                  }
-                  QVERIFY(window->isVisible());
-                  Click(window, QStringLiteral("Button45"));
-                  closed = !window->isVisible();
-              });
-    QCOMPARE(opened, (QStringList{"Form8", "Form5", "Form12", "Form12"}));
-    QVERIFY(closed);
-    QVERIFY(log.messages.isEmpty());
+    QCOMPARE(WindowsOpenedBy({"Button21", "Button42", "Button14", "Button13"}),
+             (QStringList{"Form8", "Form5", "Form12", "Form12"}));
 }
 
 QTEST_MAIN(TestConcentrationWindow)

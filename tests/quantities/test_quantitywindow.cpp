@@ -605,23 +605,8 @@ void TestQuantityWindow::typedHelpIsReplaced()
 
 void TestQuantityWindow::buttonsOpenWindows()
 {
-    MessageLog log;
-    QStringList opened;
-    bool closed = false;
-    OpenModal([] { static_cast<QDialog *>(Window())->exec(); },
-              [&](QWidget *window) {
-                  for (const char *button : {"Button21", "Button12", "Button42", "Button14"}) {
-                      QWidget *shown =
-                          OpenModal([window, button] { Click(window, QLatin1String(button)); });
-                      opened << (shown ? shown->objectName() : QString());
-                  }
-                  QVERIFY(window->isVisible());
-                  Click(window, QStringLiteral("Button45"));
-                  closed = !window->isVisible();
-              });
-    QCOMPARE(opened, (QStringList{"Form1", "Form1", "Form5", "Form10"}));
-    QVERIFY(closed);
-    QVERIFY(log.messages.isEmpty());
+    QCOMPARE(WindowsOpenedBy({"Button21", "Button12", "Button42", "Button14"}),
+             (QStringList{"Form1", "Form1", "Form5", "Form10"}));
 }
 
 QTEST_MAIN(TestQuantityWindow)
