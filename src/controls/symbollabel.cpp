@@ -45,6 +45,21 @@ bool ShowsSymbolLettersItself(const QFont &font)
            || QFontInfo(font).family().compare(symbol, Qt::CaseInsensitive) == 0;
 }
 
+// The face standing in for Symbol may lack the Greek letters (some faces called Symbol keep
+// them at private places only): those are then drawn in the label's own face, at the size and
+// style of the symbol font.
+QFont FaceWithLetters(const QFont &font, const QString &text, const QFont &fallback)
+{
+    const QFontMetrics metrics(font);
+    for (const QChar c : text)
+        if (!c.isSpace() && !metrics.inFont(c)) {
+            QFont drawn = font;
+            drawn.setFamily(fallback.family());
+            return drawn;
+        }
+    return font;
+}
+
 // Screen readers see the label as static text named after what it shows.
 QAccessibleInterface *AccessibleSymbolLabel(const QString &className, QObject *object)
 {
@@ -226,8 +241,10 @@ QList<SymbolLabel::ShownRun> SymbolLabel::shownRuns() const
         case RunKind::Symbol:
             item.font = m_symbolFont;
             item.color = orText(m_symbolColor);
-            if (!ShowsSymbolLettersItself(m_symbolFont))
+            if (!ShowsSymbolLettersItself(m_symbolFont)) {
                 run.text = SymbolCaption::SymbolFaceLetters(run.text);
+                item.font = FaceWithLetters(m_symbolFont, run.text, font());
+            }
             break;
         }
         item.extent = TextExtent(item.font, this, run.text);

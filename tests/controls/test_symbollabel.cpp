@@ -250,8 +250,15 @@ void TestSymbolLabel::drawsSymbolLettersAsGreek()
     if (QFontInfo(face).family() == QStringLiteral("Symbol"))
         QSKIP("the Symbol face is installed and shows its own letters");
     symbol.label->setSymbolFont(face);
-    Stage greek(QStringLiteral("αβΔ"));
-    greek.label->setFont(face);
+    // In the face standing in for Symbol where it has the Greek letters, else in the label's
+    // own face: some faces called Symbol have none at their Unicode places.
+    const QString letters = QStringLiteral("αβΔ");
+    QFont greekFace = face;
+    for (const QChar c : letters)
+        if (!QFontMetrics(face).inFont(c))
+            greekFace.setFamily(symbol.label->font().family());
+    Stage greek(letters);
+    greek.label->setFont(greekFace);
     QVERIFY(!InkBox(greek.shot(), Ink).isNull());
     QCOMPARE(symbol.shot(), greek.shot());
 }
