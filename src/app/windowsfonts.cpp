@@ -7,7 +7,9 @@ void MapWindowsFonts()
 {
     const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Small Fonts"), sans);
+    // A face drawn for the screen, whose small sizes stay open and sharp.
+    QFont::insertSubstitutions(QStringLiteral("Small Fonts"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     // The symbol runs are drawn as Greek letters: a face that has them, whatever face the
     // machine calls "Symbol" (some have no Greek letters at their Unicode places).
     QFont::insertSubstitutions(QStringLiteral("Symbol"),

@@ -60,6 +60,31 @@ QFont FaceWithLetters(const QFont &font, const QString &text, const QFont &fallb
     return font;
 }
 
+// The small face was a bitmap face, legible at 8 px; an outline face there draws a digit five
+// pixels tall and a minus sign of two faint pixels. It is drawn at least 9 px high, hinted fully
+// so that its strokes sit on whole pixels: a digit then has 7 px of ink.
+constexpr int SmallFacePixelFloor = 9;
+
+QFont LegibleSmallFont(const QFont &font)
+{
+    QFont drawn = font;
+    if (QFontInfo(font).pixelSize() < SmallFacePixelFloor)
+        drawn.setPixelSize(SmallFacePixelFloor);
+    drawn.setHintingPreference(QFont::PreferFullHinting);
+    return drawn;
+}
+
+// A raised or lowered "-" is an exponent's or a charge's minus: drawn as the minus sign, a
+// stroke as wide as a digit, where the face has one.
+QString WithMinusSigns(const QString &text, const QFont &font)
+{
+    const QChar minus(0x2212);
+    if (!text.contains(u'-') || !QFontMetrics(font).inFont(minus))
+        return text;
+    QString drawn = text;
+    return drawn.replace(u'-', minus);
+}
+
 // Screen readers see the label as static text named after what it shows.
 QAccessibleInterface *AccessibleSymbolLabel(const QString &className, QObject *object)
 {
@@ -235,8 +260,9 @@ QList<SymbolLabel::ShownRun> SymbolLabel::shownRuns() const
             break;
         case RunKind::Raised:
         case RunKind::Lowered:
-            item.font = m_smallFont;
+            item.font = LegibleSmallFont(m_smallFont);
             item.color = orText(m_smallColor);
+            run.text = WithMinusSigns(run.text, item.font);
             break;
         case RunKind::Symbol:
             item.font = m_symbolFont;
