@@ -1,7 +1,19 @@
 #include "app/windowsfonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
+
+namespace {
+
+// Liberation Sans, standing in for "MS Sans Serif", draws the windows' labels and captions a
+// few pixels wider than the places the design gives them: the tightest, a reset button's
+// caption, fits at 98 % of its width. At 95 % every label ends 5 px or more before its box and
+// every caption fits with room to spare for the desktop's own hinting, and the glyphs keep
+// their shapes.
+constexpr int DesignFaceStretch = 95;
+
+} // namespace
 
 void MapWindowsFonts()
 {
@@ -18,4 +30,11 @@ void MapWindowsFonts()
     QFont::insertSubstitutions(QStringLiteral("Nashville Medium"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
                                 QStringLiteral("DejaVu Sans")});
+
+    // Every window's font derives from the application's, so the narrowing reaches every
+    // control drawn in the design's face, and Qt's own dialogs and menus look the same.
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setPixelSize(11);
+    base.setStretch(DesignFaceStretch);
+    QApplication::setFont(base);
 }
