@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/aboutbox.h"
+#include "app/designstyle.h"
 #include "app/frenchqttexts.h"
 #include "app/mainmenu.h"
 #include "app/windowregistry.h"
@@ -71,6 +72,7 @@ void StartUp()
     FillElementTable();
     MapWindowsFonts();
     LoadFrenchQtTexts();
+    QApplication::setStyle(new DesignStyle);
     QApplication::setApplicationName(QStringLiteral("tavorine"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.3.4"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavorine  1.3"));
