@@ -83,9 +83,10 @@ void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
         return;
     }
     // An etched line, a shadow line with a light one inside it, that leaves the inside in
-    // the colour of what the group sits on.
-    const QRect frame = subControlRect(control, option, SC_GroupBoxFrame, widget);
-    qDrawShadeRect(painter, frame, group->palette, true, 1, 0);
+    // the colour of what the group sits on. A flat group draws its title only.
+    if (!(group->features & QStyleOptionFrame::Flat))
+        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget),
+                       group->palette, true, 1, 0);
 
     const QRect title = subControlRect(control, option, SC_GroupBoxLabel, widget);
     if (title.isEmpty())
