@@ -70,9 +70,10 @@ const WindowRegistry &Windows()
 void StartUp()
 {
     FillElementTable();
+    // The style first: setting it resets the fonts given to classes of widgets.
+    QApplication::setStyle(new DesignStyle);
     MapWindowsFonts();
     LoadFrenchQtTexts();
-    QApplication::setStyle(new DesignStyle);
     QApplication::setApplicationName(QStringLiteral("tavorine"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.3.4"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavorine  1.3"));

@@ -31,10 +31,11 @@ void MapWindowsFonts()
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
                                 QStringLiteral("DejaVu Sans")});
 
-    // Every window's font derives from the application's, so the narrowing reaches every
-    // control drawn in the design's face, and Qt's own dialogs and menus look the same.
+    // The windows' default font: each window's font derives from it, and every control's from
+    // its window's, so the narrowing reaches every control drawn in the design's face. Message
+    // boxes and menus keep the desktop's font.
     QFont base(QStringLiteral("MS Sans Serif"));
     base.setPixelSize(11);
     base.setStretch(DesignFaceStretch);
-    QApplication::setFont(base);
+    QApplication::setFont(base, "Form");
 }
