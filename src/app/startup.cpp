@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include "app/aboutbox.h"
+#include "app/designstyle.h"
+#include "app/frenchqttexts.h"
 #include "app/mainmenu.h"
 #include "app/windowregistry.h"
 #include "app/windowsfonts.h"
@@ -68,7 +70,10 @@ const WindowRegistry &Windows()
 void StartUp()
 {
     FillElementTable();
+    // The style first: setting it resets the fonts given to classes of widgets.
+    QApplication::setStyle(new DesignStyle);
     MapWindowsFonts();
+    LoadFrenchQtTexts();
     QApplication::setApplicationName(QStringLiteral("tavorine"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.3.4"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavorine  1.3"));
