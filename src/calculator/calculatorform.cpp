@@ -86,7 +86,7 @@ CalculatorForm::CalculatorForm(QWidget *surface, QDialog *window, CalculatorSpec
             if (placed.layer.hiddenByHelp)
                 m_helpPanel->hiddenWhileEnlarged << placed.control;
         }
-        m_help = new HelpPanel(m_window, *m_helpPanel);
+        m_help = new HelpPanel(surface, *m_helpPanel);
     }
     stack();
 }

@@ -208,7 +208,8 @@ struct CalculatorSpec
 class CalculatorForm : public QObject
 {
 public:
-    // Builds the pieces on surface. window: what "Quitter" closes and the enlarged help fills.
+    // Builds the pieces on surface, which the help fills when enlarged. window: what "Quitter"
+    // closes.
     CalculatorForm(QWidget *surface, QDialog *window, CalculatorSpec design);
 
     QLineEdit *entry(int key) const;

@@ -302,5 +302,6 @@ CommercialSolutionWindow::CommercialSolutionWindow()
            QStringLiteral("préparation d'une solution aqueuse à partir d'une solution commerciale"),
            QSize(800, 600))
 {
-    form = new CalculatorForm(this, this, Design());
+    // The form belongs to the window, which keeps it as long as the program runs.
+    new CalculatorForm(this, this, Design());
 }

@@ -2,8 +2,6 @@
 
 #include "runtime/form.h"
 
-class CalculatorForm;
-
 // "préparation d'une solution aqueuse à partir d'une solution commerciale": the volume V1 of a
 // commercial solution of titre t, density d and molar mass M to draw for a volume V of
 // concentration C, V1 = V x C x 100 x M / (t x d x 1000), and the water to add, V - V1.
@@ -13,7 +11,4 @@ class CommercialSolutionWindow : public Form
 
 public:
     CommercialSolutionWindow();
-
-private:
-    CalculatorForm *form = nullptr;
 };

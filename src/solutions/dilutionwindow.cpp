@@ -367,5 +367,6 @@ DilutionWindow::DilutionWindow()
            QSize(804, 585))
 {
     ApplyFont(this, Bold19);
-    form = new CalculatorForm(this, this, Design());
+    // The form belongs to the window, which keeps it as long as the program runs.
+    new CalculatorForm(this, this, Design());
 }

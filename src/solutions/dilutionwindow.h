@@ -2,8 +2,6 @@
 
 #include "runtime/form.h"
 
-class CalculatorForm;
-
 // "Dilution d'une solution aqueuse ": the volume of stock solution to take and the volume of
 // distilled water to add for a daughter solution of given volume and concentration,
 // Vs = Cf x Vf / Cs and W = Vf - Vs.
@@ -13,7 +11,4 @@ class DilutionWindow : public Form
 
 public:
     DilutionWindow();
-
-private:
-    CalculatorForm *form = nullptr;
 };

@@ -286,5 +286,6 @@ SolidSoluteWindow::SolidSoluteWindow()
     : Form(QStringLiteral("Form2"),
            QStringLiteral("préparation d'une solution de concentration donnée"), QSize(806, 612))
 {
-    form = new CalculatorForm(this, this, Design());
+    // The form belongs to the window, which keeps it as long as the program runs.
+    new CalculatorForm(this, this, Design());
 }

@@ -2,8 +2,6 @@
 
 #include "runtime/form.h"
 
-class CalculatorForm;
-
 // "préparation d'une solution de concentration donnée": the mass of solid solute for a volume
 // of solution of given molar concentration, n = C x V and m = M x n.
 class SolidSoluteWindow : public Form
@@ -12,7 +10,4 @@ class SolidSoluteWindow : public Form
 
 public:
     SolidSoluteWindow();
-
-private:
-    CalculatorForm *form = nullptr;
 };
