@@ -97,5 +97,15 @@ void StartUp()
     windows.quantityHelp = new QuantityHelpWindow;
     windows.materialBalance = new MaterialBalanceWindow;
     windows.concentrationHelp = new ConcentrationHelpWindow;
+
+    // Each calculator tab writes its help text and its account into the memo of its page in
+    // the help window that its "aide" button opens.
+    for (QuantityHelpPage page :
+         {QuantityHelpPage::Solid, QuantityHelpPage::Liquid, QuantityHelpPage::Gas})
+        windows.quantity->lendMemo(page, windows.quantityHelp->memo(page));
+    for (ConcentrationHelpPage page : {ConcentrationHelpPage::Molar, ConcentrationHelpPage::Mass,
+                                       ConcentrationHelpPage::MolarFromMass})
+        windows.concentration->lendMemo(page, windows.concentrationHelp->memo(page));
+
     windows.mainMenu->showMaximized();
 }
