@@ -13,6 +13,7 @@
 #include "quantities/quantityhelpwindow.h"
 #include "quantities/quantitywindow.h"
 #include "runtime/navigation.h"
+#include "runtime/zoomkeys.h"
 #include "solutions/commercialsolutionwindow.h"
 #include "solutions/dilutionwindow.h"
 #include "solutions/solidsolutewindow.h"
@@ -92,5 +93,6 @@ void StartUp()
     windows.quantityHelp = new QuantityHelpWindow;
     windows.materialBalance = new MaterialBalanceWindow;
     windows.concentrationHelp = new ConcentrationHelpWindow;
+    InstallZoomKeys();
     windows.mainMenu->showMaximized();
 }

@@ -1,5 +1,7 @@
 #include "controls/symbollabel.h"
 
+#include "runtime/zoom.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -207,6 +209,7 @@ QList<SymbolLabel::ShownRun> SymbolLabel::shownRuns() const
     const QColor windowText = palette().color(foregroundRole());
     const auto orText = [&](const QColor &color) { return color.isValid() ? color : windowText; };
     QList<ShownRun> shown;
+    // The three fonts keep what they were given; they are drawn at the program's zoom level.
     for (SymbolCaption::Run &run : SymbolCaption::CutIntoRuns(m_caption)) {
         ShownRun item;
         switch (run.kind) {
@@ -215,16 +218,16 @@ QList<SymbolLabel::ShownRun> SymbolLabel::shownRuns() const
             item.color = windowText;
             break;
         case RunKind::Strong:
-            item.font = m_strongFont;
+            item.font = Zoomed(m_strongFont);
             item.color = orText(m_strongColor);
             break;
         case RunKind::Raised:
         case RunKind::Lowered:
-            item.font = m_smallFont;
+            item.font = Zoomed(m_smallFont);
             item.color = orText(m_smallColor);
             break;
         case RunKind::Symbol:
-            item.font = m_symbolFont;
+            item.font = Zoomed(m_symbolFont);
             item.color = orText(m_symbolColor);
             if (!ShowsSymbolLettersItself(m_symbolFont))
                 run.text = SymbolCaption::SymbolFaceLetters(run.text);
