@@ -7,7 +7,9 @@
 #include "runtime/messages.h"
 #include "runtime/zoom.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -110,6 +112,7 @@ private slots:
     void scalesControls_data();
     void scalesControls();
     void mainMenuAtTheDrawnPlaces();
+    void backAtTheDesignEverywhere();
     void symbolLabelKeepsItsFonts();
     void windowKeepsItsContents();
     void computationGivesTheSameTexts();
@@ -251,6 +254,56 @@ void TestZoom::mainMenuAtTheDrawnPlaces()
     QCOMPARE(button->geometry(), QRect(16, 400, 569, 73));
     QCOMPARE(button->font().pixelSize(), 19);
     QCOMPARE(menu->font().pixelSize(), 11);
+}
+
+void TestZoom::backAtTheDesignEverywhere()
+{
+    // Every widget of every window, after a few levels and Ctrl+0, as it was. What Qt lays out
+    // inside a memo, a spin box or a drop-down list, when it first needs to, is left out.
+    struct Snapshot
+    {
+        QRect place;
+        QSize minimum;
+        QSize maximum;
+        QFont font;
+        bool shown;
+        bool operator==(const Snapshot &) const = default;
+    };
+    const auto insideAControl = [](const QWidget *widget) {
+        for (const QWidget *above = widget->parentWidget(); above && !above->isWindow();
+             above = above->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea *>(above)
+                || qobject_cast<const QComboBox *>(above)
+                || qobject_cast<const QAbstractSpinBox *>(above))
+                return true;
+        return false;
+    };
+    const auto take = [&insideAControl] {
+        QHash<QWidget *, Snapshot> all;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!qobject_cast<QDialog *>(window))
+                continue;
+            QList<QWidget *> widgets = window->findChildren<QWidget *>();
+            widgets << window;
+            for (QWidget *w : widgets)
+                if (w->window() == window && !insideAControl(w))
+                    all.insert(w, {w->geometry(), w->minimumSize(), w->maximumSize(), w->font(),
+                                   w->isVisibleTo(window)});
+        }
+        return all;
+    };
+    const QHash<QWidget *, Snapshot> design = take();
+    QVERIFY2(design.size() > 500, qPrintable(QString::number(design.size())));
+    for (int percent : {175, 300, 125})
+        SetZoomPercent(percent);
+    PressInto(Windows().mainMenu, Qt::Key_0, Qt::ControlModifier, QStringLiteral("0"));
+    const QHash<QWidget *, Snapshot> after = take();
+    for (auto it = design.cbegin(); it != design.cend(); ++it)
+        if (!(after.value(it.key()) == it.value()))
+            QFAIL(qPrintable(QStringLiteral("%1 (%2) in %3 changed")
+                                 .arg(it.key()->objectName(),
+                                      QString::fromLatin1(it.key()->metaObject()->className()),
+                                      it.key()->window()->objectName())));
 }
 
 void TestZoom::symbolLabelKeepsItsFonts()
