@@ -10,7 +10,10 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -34,6 +37,8 @@ struct ZoomState
 {
     int percent = 100;
     QHash<const QObject *, Design> designs;
+    // The hints' font, as the application started with it.
+    std::optional<QFont> hintFont;
 };
 
 ZoomState &State()
@@ -188,6 +193,9 @@ void SetZoomPercent(int percent)
     if (percent == state.percent || !ZoomLevels().contains(percent))
         return;
     state.percent = percent;
+    if (!state.hintFont)
+        state.hintFont = QToolTip::font();
+    QToolTip::setFont(Zoomed(*state.hintFont));
     for (QWidget *window : QApplication::topLevelWidgets())
         if (qobject_cast<QDialog *>(window))
             ZoomWindow(window);

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 
 using namespace TestSupport;
@@ -111,7 +112,7 @@ private slots:
     void wheelAndKeysInAnOpenWindow();
     void scalesControls_data();
     void scalesControls();
-    void mainMenuAtTheDrawnPlaces();
+    void mainMenuAndHintsAtTheDrawnPlaces();
     void backAtTheDesignEverywhere();
     void symbolLabelKeepsItsFonts();
     void windowKeepsItsContents();
@@ -240,7 +241,7 @@ void TestZoom::scalesControls()
     QCOMPARE(LooksOf(shown), design);
 }
 
-void TestZoom::mainMenuAtTheDrawnPlaces()
+void TestZoom::mainMenuAndHintsAtTheDrawnPlaces()
 {
     QWidget *menu = Windows().mainMenu;
     QWidget *button = Control(menu, QStringLiteral("Button47"));
@@ -250,7 +251,12 @@ void TestZoom::mainMenuAtTheDrawnPlaces()
     QVERIFY(button->font().bold());
     QCOMPARE(menu->font().pixelSize(), 17);
     QCOMPARE(menu->font().family(), QStringLiteral("MS Sans Serif"));
+    const QFont hint = QToolTip::font();
     ResetZoom();
+    if (hint.pixelSize() > 0)
+        QCOMPARE(hint.pixelSize(), Times(QToolTip::font().pixelSize(), 150));
+    else
+        QCOMPARE(hint.pointSizeF(), QToolTip::font().pointSizeF() * 1.5);
     QCOMPARE(button->geometry(), QRect(16, 400, 569, 73));
     QCOMPARE(button->font().pixelSize(), 19);
     QCOMPARE(menu->font().pixelSize(), 11);
