@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QProxyStyle>
-#include <QScrollBar>
 #include <QStyleFactory>
 #include <QToolTip>
 #include <QWidget>
@@ -52,8 +51,9 @@ int ZoomedLimit(int designPixels)
     return designPixels >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : Zoomed(designPixels);
 }
 
-// Scroll bars as wide as the level makes them, whatever the application's style.
-class ZoomedScrollBarStyle : public QProxyStyle
+// The application's style, with scroll bars, the arrows of spin boxes and the marks of radio
+// buttons and check boxes as large as the level makes them; at 100 % it is the style itself.
+class ZoomedStyle : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
@@ -62,21 +62,53 @@ public:
                     const QWidget *widget) const override
     {
         const int drawn = QProxyStyle::pixelMetric(metric, option, widget);
-        if (metric == PM_ScrollBarExtent || metric == PM_ScrollBarSliderMin)
+        switch (metric) {
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
             return Zoomed(drawn);
-        return drawn;
+        default:
+            return drawn;
+        }
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_SpinBox || ZoomPercent() == 100)
+            return rect;
+        // The arrows widen to the left, into the edit field.
+        const int arrows =
+            QProxyStyle::subControlRect(control, option, SC_SpinBoxUp, widget).width();
+        const int wider = Zoomed(arrows) - arrows;
+        if (part == SC_SpinBoxUp || part == SC_SpinBoxDown)
+            rect.setLeft(rect.left() - wider);
+        else if (part == SC_SpinBoxEditField)
+            rect.setRight(rect.right() - wider);
+        return rect;
     }
 };
 
-QStyle *ScrollBarStyle()
+QStyle *TheZoomedStyle()
 {
-    const QString name = QStringLiteral("zoomedScrollBarStyle");
+    const QString name = QStringLiteral("zoomedStyle");
     if (auto *style = qApp->findChild<QStyle *>(name, Qt::FindDirectChildrenOnly))
         return style;
-    auto *style = new ZoomedScrollBarStyle(QStyleFactory::create(QApplication::style()->name()));
+    auto *style = new ZoomedStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setObjectName(name);
     style->setParent(qApp);
     return style;
+}
+
+// The controls whose parts the style draws at a size of its own.
+bool DrawnByStyle(const QWidget *control)
+{
+    return control->inherits("QScrollBar") || control->inherits("QAbstractSpinBox")
+           || control->inherits("QRadioButton") || control->inherits("QCheckBox");
 }
 
 // Whether the program gave the control its place: a control of a window, of a group box, of a
@@ -110,8 +142,8 @@ Design Record(QWidget *control, bool isWindow)
         design.pixels = font.pixelSize() > 0;
         design.fontSize = design.pixels ? font.pixelSize() : font.pointSizeF();
     }
-    if (auto *bar = qobject_cast<QScrollBar *>(control))
-        bar->setStyle(ScrollBarStyle());
+    if (DrawnByStyle(control))
+        control->setStyle(TheZoomedStyle());
     return design;
 }
 
@@ -151,10 +183,13 @@ void Apply(QWidget *control, const Design &design)
         if (control->geometry() != place)
             control->setGeometry(place);
     }
-    // Scroll bars take their new width.
+    // Scroll bars and the arrows of spin boxes take their new size.
     if (qobject_cast<QAbstractScrollArea *>(control)) {
         QEvent layout(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(control, &layout);
+    } else if (DrawnByStyle(control)) {
+        QEvent styleChange(QEvent::StyleChange);
+        QCoreApplication::sendEvent(control, &styleChange);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "guitest.h"
 
-#include "app/aboutbox.h"
 #include "app/mainmenu.h"
 #include "app/windowregistry.h"
 #include "controls/symbollabel.h"
+#include "runtime/form.h"
 #include "runtime/messages.h"
 #include "runtime/zoom.h"
 
@@ -13,7 +13,10 @@
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -116,10 +119,11 @@ private slots:
     void backAtTheDesignEverywhere();
     void symbolLabelKeepsItsFonts();
     void windowKeepsItsContents();
+    void partsTheStyleDrawsGrow();
     void computationGivesTheSameTexts();
     void enlargedHelpFillsAndRestores();
     void hiddenWindowShowsAtTheNewLevel();
-    void fixedSizeAboutBox();
+    void windowSizes();
     void messageBoxFollows();
 };
 
@@ -367,6 +371,34 @@ void TestZoom::windowKeepsItsContents()
     pages->setCurrentIndex(0);
 }
 
+void TestZoom::partsTheStyleDrawsGrow()
+{
+    // The arrows of a spin box and the mark of a radio button grow with the rest.
+    auto *spin = Control<QSpinBox>(TopLevel(QStringLiteral("Form3")), QStringLiteral("SpinEdit2"));
+    auto *radio = TopLevel(QStringLiteral("Form11"))->findChild<QRadioButton *>();
+    QVERIFY(radio);
+    const auto arrowsWidth = [spin] {
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.frame = true;
+        option.subControls = QStyle::SC_All;
+        return spin->style()
+            ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin)
+            .width();
+    };
+    const auto markWidth = [radio] {
+        return radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio);
+    };
+    const int arrows = arrowsWidth();
+    const int mark = markWidth();
+    SetZoomPercent(200);
+    QCOMPARE(arrowsWidth(), 2 * arrows);
+    QCOMPARE(markWidth(), 2 * mark);
+    ResetZoom();
+    QCOMPARE(arrowsWidth(), arrows);
+    QCOMPARE(markWidth(), mark);
+}
+
 void TestZoom::computationGivesTheSameTexts()
 {
     QWidget *dilution = TopLevel(QStringLiteral("Form3"));
@@ -445,16 +477,25 @@ void TestZoom::hiddenWindowShowsAtTheNewLevel()
     QVERIFY(maximised);
 }
 
-void TestZoom::fixedSizeAboutBox()
+void TestZoom::windowSizes()
 {
-    QWidget *about = Windows().about ? TopLevel(QStringLiteral("Form5")) : nullptr;
-    QVERIFY(about);
+    // The About box keeps a fixed size, its drawn one times the level; a window the user took
+    // out of its maximised state takes its drawn size times the level.
+    auto *about = qobject_cast<Form *>(TopLevel(QStringLiteral("Form5")));
+    auto *conversions = qobject_cast<Form *>(TopLevel(QStringLiteral("Form7")));
+    QVERIFY(about && conversions);
+    conversions->setWindowState(Qt::WindowNoState);
+    conversions->resize(conversions->designSize());
     const QSize drawn = about->size();
     SetZoomPercent(150);
     QCOMPARE(about->size(), QSize(Times(drawn.width(), 150), Times(drawn.height(), 150)));
     QCOMPARE(about->minimumSize(), about->maximumSize());
+    const QSize design = conversions->designSize();
+    QCOMPARE(conversions->size(), QSize(Times(design.width(), 150), Times(design.height(), 150)));
     ResetZoom();
     QCOMPARE(about->size(), drawn);
+    QCOMPARE(conversions->size(), design);
+    conversions->setWindowState(Qt::WindowMaximized);
 }
 
 void TestZoom::messageBoxFollows()
