@@ -1,3 +1,5 @@
+// The program-wide zoom: its keys, what it scales, and that nothing else changes with it.
+
 #include "guitest.h"
 
 #include "app/mainmenu.h"
