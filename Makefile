@@ -1,5 +1,6 @@
 # Tavorine: the two everyday commands are `make run` and `make test`.
-# Each installs what it needs first (scripts/install-deps.sh, idempotent).
+# Each installs what it needs first (scripts/install-deps.sh, idempotent). `make run` builds the
+# program alone; `make test` builds the rest (tests, tools, benchmark) and runs the suite.
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -7,16 +8,24 @@ RELEASE_BUILD ?= build-release
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = reading writings decimalnotation significantdigits
-JOBS ?= 2
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench fuzz -name '*.cpp' -o -name '*.h')
 
-.PHONY: deps build run screenshots test test-sanitize fuzz format format-check package bench clean
+.PHONY: deps configure build build-all run screenshots test test-sanitize fuzz format format-check \
+        package bench clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# The program and the libraries it links, nothing else.
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tavorine
+
+# Everything: the program, every test executable, the tools and the benchmark.
+build-all: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -27,10 +36,11 @@ run: build
 	@./$(BUILD)/tavorine
 
 # Every window rendered to PNG at its drawn size, calculators with a worked example filled in.
-screenshots: build
+screenshots: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tavorine_screenshots
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/tavorine_screenshots $(BUILD)/screenshots
 
-test: build
+test: build-all
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -79,7 +89,8 @@ package: deps
 	@dpkg-deb --contents $(RELEASE_BUILD)/tavorine_*.deb
 	@lintian --fail-on error,warning $(RELEASE_BUILD)/tavorine_*.deb
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tavorine_bench
 	@QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./$(BUILD)/bench/tavorine_bench
 
 clean:

@@ -1,7 +1,7 @@
 // Measures the program beside a plain Qt program of as many standard widgets: the time from the
-// process start to the main window painted, and the peak resident memory, as medians over a few
-// starts of each; then one compute click of every calculator, and the zoom steps of the whole
-// program. It prints its figures and their ratios; nothing is asserted.
+// process start to the main window painted, and the peak resident memory, as medians over
+// alternating starts of each; then one compute click of every calculator, and the zoom steps of
+// the whole program. It prints its figures and their ratios; nothing is asserted.
 #include "computeclicks.h"
 #include "plainprogram.h"
 #include "processrun.h"
@@ -20,7 +20,7 @@ namespace {
 const QString ProgramMode = QStringLiteral("--program");
 const QString PlainMode = QStringLiteral("--plain");
 const QString PlainWithFacesMode = QStringLiteral("--plain-with-design-faces");
-constexpr int Starts = 7;
+constexpr int Starts = 15;
 
 QWidget *MainWindow()
 {
@@ -93,7 +93,8 @@ int RunParent()
                        .arg(double(programPeak) / double(peak), 0, 'f', 2);
         out << "\n";
     }
-    out << "  (budget: 1.2 for each ratio against the plain program with the design faces)\n";
+    out << "  (goal for each ratio: at most 1.05 against the plain program with the design faces,\n"
+           "   at most 1.25 against the one with the default face)\n";
 
     out << "one compute click (median):\n";
     for (const ComputeTiming &timing : TimeComputeClicks())

@@ -38,6 +38,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation, fonts-dejavu-core, libqt6svg6, qt6-translations-l10n")
+# The desktop calculators that the "calculatrice" buttons look for, any one of them (xcalc comes
+# with x11-apps).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "gnome-calculator | kcalc | galculator | qalculate-gtk | mate-calc | x11-apps")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TAVORINE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "")
 include(CPack)
