@@ -9,6 +9,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   clang clang-format appstream desktop-file-utils dpkg-dev file lintian
   xvfb xauth
+  poppler-utils
 )
 
 missing=()
