@@ -11,38 +11,27 @@ namespace {
 
 constexpr qsizetype MaxSubjectLength = 60;
 
-// The superscript and subscript letters Unicode has for the characters units and formulas
-// raise or lower.
-const QString &SuperscriptFrom()
+// The characters units and formulas raise or lower that Unicode has a superscript or a
+// subscript letter for, and the mark written before a run that has none.
+struct ShiftedLetters
 {
-    static const QString s = QStringLiteral("0123456789+-−=()ni");
-    return s;
-}
-const QString &SuperscriptTo()
-{
-    static const QString s = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁻⁼⁽⁾ⁿⁱ");
-    return s;
-}
-const QString &SubscriptFrom()
-{
-    static const QString s = QStringLiteral("0123456789+-−=()aehklmnopstx");
-    return s;
-}
-const QString &SubscriptTo()
-{
-    static const QString s = QStringLiteral("₀₁₂₃₄₅₆₇₈₉₊₋₋₌₍₎ₐₑₕₖₗₘₙₒₚₛₜₓ");
-    return s;
-}
+    QStringView from;
+    QStringView to;
+    QChar mark;
+};
+constexpr ShiftedLetters Superscripts{u"0123456789+-−=()ni", u"⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁻⁼⁽⁾ⁿⁱ", u'^'};
+constexpr ShiftedLetters Subscripts{u"0123456789+-−=()aehklmnopstx",
+                                    u"₀₁₂₃₄₅₆₇₈₉₊₋₋₌₍₎ₐₑₕₖₗₘₙₒₚₛₜₓ", u'_'};
 
-// The run in the shifted letters, or "^(run)" ("_(run)") when one of its characters has none.
-QString Shifted(const QString &text, const QString &from, const QString &to, QChar marker)
+// The run in shifted letters, or "^(run)" ("_(run)") when one of its characters has none.
+QString Shifted(const QString &text, const ShiftedLetters &letters)
 {
     QString shifted;
     for (const QChar c : text) {
-        const qsizetype at = from.indexOf(c);
+        const qsizetype at = letters.from.indexOf(c);
         if (at < 0)
-            return marker + (text.size() == 1 ? text : u'(' + text + u')');
-        shifted += to.at(at);
+            return letters.mark + (text.size() == 1 ? text : u'(' + text + u')');
+        shifted += letters.to.at(at);
     }
     return shifted;
 }
@@ -104,9 +93,9 @@ QString CaptionPlainText(const QString &caption)
     QString text;
     for (const Run &run : SymbolCaption::CutIntoRuns(caption)) {
         if (run.kind == RunKind::Raised)
-            text += Shifted(run.text, SuperscriptFrom(), SuperscriptTo(), u'^');
+            text += Shifted(run.text, Superscripts);
         else if (run.kind == RunKind::Lowered)
-            text += Shifted(run.text, SubscriptFrom(), SubscriptTo(), u'_');
+            text += Shifted(run.text, Subscripts);
         else
             text += RunText(run);
     }
