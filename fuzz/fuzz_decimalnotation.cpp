@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double x = input.real();
     const QString text = input.text();
 
-    ToDecimalNotation(text);
+    DecimalFormOf(text);
 
     if (!std::isfinite(x))
         return 0;
     const QString scientific = n == 1 ? OneDigitScientificText(x) : ScientificText(x, n);
-    const QString decimal = ToDecimalNotation(scientific);
+    const QString decimal = DecimalFormOf(scientific);
     if (!decimal.isEmpty())
         Require(ValueOf(decimal) == ValueOf(scientific),
                 "a decimal form differs from its scientific text",

@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
   fonts-liberation fonts-dejavu-core
+  fonts-urw-base35 qt6-translations-l10n
   clang clang-format appstream desktop-file-utils dpkg-dev file lintian
   xvfb xauth
   poppler-utils

@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include "app/aboutbox.h"
+#include "app/designstyle.h"
+#include "app/frenchqttexts.h"
 #include "app/mainmenu.h"
 #include "app/windowregistry.h"
 #include "app/windowsfonts.h"
@@ -68,7 +70,10 @@ const WindowRegistry &Windows()
 void StartUp()
 {
     FillElementTable();
+    // The style first: setting it resets the fonts given to classes of widgets.
+    QApplication::setStyle(new DesignStyle);
     MapWindowsFonts();
+    LoadFrenchQtTexts();
     QApplication::setApplicationName(QStringLiteral("tavorine"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.3.4"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavorine  1.3"));
@@ -92,5 +97,15 @@ void StartUp()
     windows.quantityHelp = new QuantityHelpWindow;
     windows.materialBalance = new MaterialBalanceWindow;
     windows.concentrationHelp = new ConcentrationHelpWindow;
+
+    // Each calculator tab writes its help text and its account into the memo of its page in
+    // the help window that its "aide" button opens.
+    for (QuantityHelpPage page :
+         {QuantityHelpPage::Solid, QuantityHelpPage::Liquid, QuantityHelpPage::Gas})
+        windows.quantity->lendMemo(page, windows.quantityHelp->memo(page));
+    for (ConcentrationHelpPage page : {ConcentrationHelpPage::Molar, ConcentrationHelpPage::Mass,
+                                       ConcentrationHelpPage::MolarFromMass})
+        windows.concentration->lendMemo(page, windows.concentrationHelp->memo(page));
+
     windows.mainMenu->showMaximized();
 }

@@ -33,6 +33,7 @@ bool CheckPositiveNumber(const QString &text)
 
 void VerifyDigitChoice(QSpinBox *digits, const QList<QLineEdit *> &entries)
 {
+    // From the first check on, every number is read and written with the point.
     SetDecimalSeparator(u'.');
     CheckPositiveNumber(QString::number(digits->value()));
     if (entries.isEmpty())
@@ -40,9 +41,9 @@ void VerifyDigitChoice(QSpinBox *digits, const QList<QLineEdit *> &entries)
     for (QLineEdit *entry : entries)
         CheckPositiveNumber(entry->text());
 
-    int smallest = CountSignificantDigits(entries.front()->text());
+    int smallest = SignificantDigitsOf(entries.front()->text());
     for (QLineEdit *entry : entries)
-        smallest = std::min(smallest, CountSignificantDigits(entry->text()));
+        smallest = std::min(smallest, SignificantDigitsOf(entry->text()));
 
     if (smallest == digits->value()) {
         ShowMessage(QStringLiteral(

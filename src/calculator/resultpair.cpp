@@ -1,7 +1,6 @@
 #include "calculator/resultpair.h"
 
-#include "numbers/decimalnotation.h"
-#include "numbers/writings.h"
+#include "numbers/written.h"
 
 #include <QLineEdit>
 
@@ -41,15 +40,9 @@ void TabAlongRows(const ResultPair &left, const ResultPair &right)
     QWidget::setTabOrder(left.decimal, right.decimal);
 }
 
-void ShowResult(const ResultPair &pair, double value, int digits)
-{
-    ShowResultPair(value, digits, pair.scientific, pair.decimal);
-}
-
 void ShowResultPair(double x, int n, QLineEdit *scientific, QLineEdit *decimal)
 {
-    const QString text = n == 1 ? OneDigitScientificText(x) : ScientificText(x, n);
-    const QString decimalText = ToDecimalNotation(text);
-    scientific->setText(text);
-    decimal->setText(decimalText);
+    const Written written = WriteResult(x, n);
+    scientific->setText(written.scientific);
+    decimal->setText(written.decimal);
 }

@@ -47,9 +47,5 @@ void NameResultPair(const ResultPair &pair, const QString &quantity);
 // then the right scientific box, then the left then the right decimal box.
 void TabAlongRows(const ResultPair &left, const ResultPair &right);
 
-// Fills a pair of result boxes with x to n significant digits: the scientific text, then its
-// decimal form (the box is emptied when there is none).
+// Fills a pair of result boxes with x written to n significant digits (see WriteResult).
 void ShowResultPair(double x, int n, QLineEdit *scientific, QLineEdit *decimal);
-
-// Fills the pair with a value written with this number of significant digits.
-void ShowResult(const ResultPair &pair, double value, int digits);

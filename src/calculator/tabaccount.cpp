@@ -15,11 +15,14 @@ QStringList TabAccountLines(const TabAccount &a)
     lines << QStringLiteral("vous avez choisi d'afficher  ")
           << QString::number(a.digits) + u"  chiffre[s] significatif[s]"_s << Underscores(45) + u' '
           << a.formula << a.substitution
-          << u" Soit "_s + a.symbol + u'=' + a.scientific + a.unit + u" en notation scientifique"_s;
+          << u" Soit "_s + a.symbol + u'=' + a.result.scientific + a.unit
+                 + u" en notation scientifique"_s;
     if (a.digits == 1) {
-        lines << u" Soit "_s + a.symbol + u'=' + a.decimal + a.unit + u" en notation décimale"_s;
+        lines << u" Soit "_s + a.symbol + u'=' + a.result.decimal + a.unit
+                     + u" en notation décimale"_s;
     } else {
-        lines << u"  ou "_s + a.symbol + u" ="_s + a.decimal + a.unit + u" en notation décimale"_s
+        lines << u"  ou "_s + a.symbol + u" ="_s + a.result.decimal + a.unit
+                     + u" en notation décimale"_s
               << Underscores(46);
     }
     return lines;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/written.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,9 +30,7 @@ struct TabAccount
     // The result's symbol ("n") and unit ("mol").
     QString symbol;
     QString unit;
-    // The texts of the scientific and the decimal result box.
-    QString scientific;
-    QString decimal;
+    Written result;
 };
 
 // The lines of the account. With one digit chosen the decimal line reads " Soit ..." like the

@@ -1,21 +1,9 @@
 #include "calculator/tabcalculator.h"
 
-#include "calculator/accountmemo.h"
-#include "calculator/entries.h"
-#include "controls/symbollabel.h"
-#include "runtime/conversions.h"
-#include "runtime/handlerguard.h"
-#include "runtime/standardbuttons.h"
-#include "runtime/widgetfactory.h"
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabWidget>
-
-#include <algorithm>
 
 using namespace Fonts;
 
@@ -43,17 +31,18 @@ constexpr int ResultUnitLeft = 488;
 constexpr int ScientificTop = 32;
 constexpr int DecimalTop = 72;
 
-// A unit, as a plain label or as a symbol label, beside a box whose top is at top.
-QWidget *NewUnit(QWidget *parent, const TabUnit &unit, int left, int top)
+// A unit, as a plain label or as a symbol label drawn over whatever the tab sheet paints,
+// beside a box whose top is at top.
+UnitPiece Unit(const TabUnit &unit, int left, int top)
 {
-    if (unit.markup) {
-        // Drawn over whatever the tab sheet paints.
-        SymbolLabel *label =
-            NewSymbolLabel(parent, unit.name, unit.caption, {left, top + 4, 120, 24}, Bold19);
-        label->setTransparent(true);
-        return label;
-    }
-    return NewLabel(parent, unit.name, unit.caption, {left, top + 4}, Bold19);
+    if (unit.markup)
+        return SymbolPiece{unit.name, unit.caption, {left, top + 4, 120, 24}, Bold19, true};
+    return LabelPiece{unit.name, unit.caption, {left, top + 4}, Bold19};
+}
+
+ResultLabel AsResultLabel(const UnitPiece &unit)
+{
+    return std::visit([](const auto &piece) -> ResultLabel { return piece; }, unit);
 }
 
 // What a screen reader says of a unit.
@@ -64,19 +53,100 @@ QString UnitText(const QWidget *unit)
     return unit->accessibleName();
 }
 
-QLineEdit *NewResultBox(QGroupBox *group, const char *name, const QString &label, int top,
-                        const TabUnit &unit, const QString &hint)
+const QString ScientificTitle = QStringLiteral(" en  notation scientifique");
+const QString DecimalTitle = QStringLiteral(" en  notation décimale");
+
+CalculatorSpec FormOf(const TabCalculatorSpec &design)
 {
-    QLabel *caption = NewLabel(group, "", label, {ResultLabelLeft, top + 4}, Plain19);
-    QLineEdit *box =
-        NewEdit(group, name, QStringLiteral("0"), {ResultBoxLeft, top, ResultBoxWidth, 32}, Bold19);
-    box->setToolTip(hint);
-    caption->setBuddy(box);
-    QWidget *unitLabel = NewUnit(group, unit, ResultUnitLeft, top);
-    box->setAccessibleName(
-        QStringLiteral("%1 en %2, %3")
-            .arg(group->title().trimmed(), UnitText(unitLabel), label.trimmed()));
-    return box;
+    const TabFrameNames &names = FrameNames(design.position);
+    // In the order the eye reads them, which is also the tab order.
+    QList<Piece> pieces = {
+        ButtonPiece{Action::Reset, names.reset, design.resetCaption, ResetPlace, Bold19},
+        ButtonPiece{Action::Calculator, names.calculator, QStringLiteral("calculatrice "),
+                    CalculatorPlace, Plain19},
+    };
+    int top = FirstEntryTop;
+    for (const TabEntry &entry : design.entries) {
+        pieces << EntryRow{
+            .key = entry.key,
+            .label = {entry.labelName, entry.label, {Left, top + 4}, Plain19},
+            .boxName = entry.editName,
+            .boxPlace = {EditLeft, top, 121, 32},
+            .boxFont = Plain19,
+            .units = {Unit(entry.unit, UnitLeft, top)},
+            .checkRank = entry.checkRank,
+        };
+        top += EntryStep;
+    }
+    if (design.opener) {
+        pieces << ButtonPiece{.action = Action::Open,
+                              .name = design.opener->name,
+                              .caption = design.opener->caption,
+                              .place = OpenerPlace,
+                              .font = Bold19,
+                              .opens = design.opener->window};
+    }
+    const ResultHints hints = NotationHints();
+    pieces << DigitPiece{{
+        .groupName = names.digitGroup,
+        .caption = QStringLiteral(" Choisir le nombre de chiffres significatifs  à afficher"),
+        .groupPlace = DigitGroupPlace,
+        .groupFont = Bold19,
+        .groupHint = {},
+        .spinName = names.spin,
+        .spinPlace = SpinPlace,
+        .spinHint =
+            QStringLiteral("d'après les données, CHOISIR le nombre de CHIFFRES SIGNIFICATIFS"),
+        .buttonName = names.check,
+        .buttonPlace = CheckPlace,
+        .buttonFont = Bold16,
+    }}
+           << ButtonPiece{Action::Compute, names.compute, QStringLiteral("VALIDER"), ComputePlace,
+                          Bold19}
+           << ButtonPiece{.action = Action::Open,
+                          .name = names.help,
+                          .caption = QStringLiteral("aide"),
+                          .place = HelpPlace,
+                          .font = Bold19,
+                          .opens = design.helpWindow}
+           << ResultGroupPiece{
+                  .name = names.resultGroup,
+                  .caption = design.result.caption,
+                  .place = ResultGroupPlace,
+                  .font = Plain19,
+                  .labels =
+                      {
+                          RowTitle{
+                              {"", ScientificTitle, {ResultLabelLeft, ScientificTop + 4}, Plain19},
+                              TabResult,
+                              Notation::Scientific},
+                          AsResultLabel(
+                              Unit(design.result.scientificUnit, ResultUnitLeft, ScientificTop)),
+                          RowTitle{{"", DecimalTitle, {ResultLabelLeft, DecimalTop + 4}, Plain19},
+                                   TabResult,
+                                   Notation::Decimal},
+                          AsResultLabel(
+                              Unit(design.result.decimalUnit, ResultUnitLeft, DecimalTop)),
+                      },
+                  .boxFont = Bold19,
+                  .results = {{TabResult,
+                               {names.scientific,
+                                {ResultBoxLeft, ScientificTop, ResultBoxWidth, 32},
+                                names.decimal,
+                                {ResultBoxLeft, DecimalTop, ResultBoxWidth, 32},
+                                hints}}},
+              };
+    return {
+        .pieces = pieces,
+        .resetText = QStringLiteral("0"),
+        .resetDigits = true,
+        .resetLines = design.resetLines,
+        .formula =
+            [formula = design.formula](Computation &computation) {
+                computation.write(TabResult, formula(computation));
+            },
+        .account = design.account,
+    };
 }
 
 } // namespace
@@ -104,133 +174,35 @@ const TabFrameNames &FrameNames(TabPosition position)
 }
 
 TabCalculator::TabCalculator(QTabWidget *pages, const TabCalculatorSpec &design)
-    : m_design(design)
 {
     const TabFrameNames &names = FrameNames(design.position);
     m_sheet = new QWidget;
     m_sheet->setObjectName(QString::fromLatin1(names.sheet));
     setParent(m_sheet);
     pages->addTab(m_sheet, design.caption);
+    m_form = new CalculatorForm(m_sheet, nullptr, FormOf(design));
 
-    // Created in the order the eye reads them, which is also the tab order.
-    QPushButton *resetButton =
-        NewButton(m_sheet, names.reset, design.resetCaption, ResetPlace, Bold19);
-    NewCalculatorButton(m_sheet, names.calculator, QStringLiteral("calculatrice "), CalculatorPlace,
-                        Plain19);
-
-    int top = FirstEntryTop;
-    for (const TabEntry &entry : design.entries) {
-        QLabel *label = NewLabel(m_sheet, entry.labelName, entry.label, {Left, top + 4}, Plain19);
-        QLineEdit *edit = NewEdit(m_sheet, entry.editName, QStringLiteral("0"),
-                                  {EditLeft, top, 121, 32}, Plain19);
-        label->setBuddy(edit);
-        QWidget *unit = NewUnit(m_sheet, entry.unit, UnitLeft, top);
-        edit->setAccessibleName(
-            QStringLiteral("%1, en %2").arg(entry.label.trimmed(), UnitText(unit)));
-        m_entries << edit;
-        top += EntryStep;
+    // Each result box says what it holds: the result, its unit, its row.
+    auto *group = m_sheet->findChild<QGroupBox *>(QString::fromLatin1(names.resultGroup));
+    const ResultPair result = m_form->result(TabResult);
+    const struct
+    {
+        QLineEdit *box;
+        const TabUnit &unit;
+        const QString &title;
+    } rows[] = {
+        {result.scientific, design.result.scientificUnit, ScientificTitle},
+        {result.decimal, design.result.decimalUnit, DecimalTitle},
+    };
+    for (const auto &row : rows) {
+        const auto *unit = group->findChild<QWidget *>(QString::fromLatin1(row.unit.name));
+        row.box->setAccessibleName(
+            QStringLiteral("%1 en %2, %3")
+                .arg(group->title().trimmed(), UnitText(unit), row.title.trimmed()));
     }
-
-    QPushButton *openerButton = nullptr;
-    if (design.opener)
-        openerButton =
-            NewButton(m_sheet, design.opener->name, design.opener->caption, OpenerPlace, Bold19);
-
-    QList<QLineEdit *> checkOrder = m_entries;
-    std::stable_sort(checkOrder.begin(), checkOrder.end(),
-                     [this](const QLineEdit *a, const QLineEdit *b) {
-                         return m_design.entries[m_entries.indexOf(a)].checkRank
-                                < m_design.entries[m_entries.indexOf(b)].checkRank;
-                     });
-    m_digits = NewDigitGroup(
-        m_sheet,
-        {
-            .groupName = names.digitGroup,
-            .caption = QStringLiteral(" Choisir le nombre de chiffres significatifs  à afficher"),
-            .groupPlace = DigitGroupPlace,
-            .groupFont = Bold19,
-            .groupHint = {},
-            .spinName = names.spin,
-            .spinPlace = SpinPlace,
-            .spinHint =
-                QStringLiteral("d'après les données, CHOISIR le nombre de CHIFFRES SIGNIFICATIFS"),
-            .buttonName = names.check,
-            .buttonPlace = CheckPlace,
-            .buttonFont = Bold16,
-        },
-        checkOrder);
-
-    QPushButton *computeButton =
-        NewButton(m_sheet, names.compute, QStringLiteral("VALIDER"), ComputePlace, Bold19);
-    QPushButton *helpButton =
-        NewButton(m_sheet, names.help, QStringLiteral("aide"), HelpPlace, Bold19);
-
-    QGroupBox *results =
-        NewGroupBox(m_sheet, names.resultGroup, design.result.caption, ResultGroupPlace, Plain19);
-    const ResultHints hints = NotationHints();
-    m_result.scientific =
-        NewResultBox(results, names.scientific, QStringLiteral(" en  notation scientifique"),
-                     ScientificTop, design.result.scientificUnit, hints.scientific);
-    m_result.decimal =
-        NewResultBox(results, names.decimal, QStringLiteral(" en  notation décimale"), DecimalTop,
-                     design.result.decimalUnit, hints.decimal);
-
-    ConnectClicks(this, {
-                            {resetButton, &TabCalculator::reset},
-                            {m_digits.check, &TabCalculator::verifyDigits},
-                            {computeButton, &TabCalculator::compute},
-                            {helpButton, &TabCalculator::showHelp},
-                        });
-    if (openerButton)
-        ConnectClick(openerButton, this, &TabCalculator::openOther);
 }
 
-void TabCalculator::reset()
+void TabCalculator::lendMemo(QPlainTextEdit *memo)
 {
-    writeMemo(m_design.resetLines);
-    SetTexts(m_entries + QList<QLineEdit *>{m_result.scientific, m_result.decimal},
-             QStringLiteral("0"));
-    m_digits.digits->setValue(m_digits.digits->minimum());
-}
-
-void TabCalculator::verifyDigits()
-{
-    VerifyDigits(m_digits);
-}
-
-void TabCalculator::compute()
-{
-    // Everything is read and computed before anything is written: an error leaves the tab and
-    // the memo as they were.
-    const int digits = ChosenDigits(m_digits);
-    TabReading reading;
-    reading.digits = digits;
-    QList<double> values;
-    for (const QLineEdit *entry : m_entries) {
-        reading.entries << entry->text();
-        values << StrToFloat(entry->text());
-    }
-    const double result = m_design.formula(values);
-
-    ShowResult(m_result, result, digits);
-    reading.scientific = m_result.scientific->text();
-    reading.decimal = m_result.decimal->text();
-    writeMemo(m_design.account(reading));
-}
-
-void TabCalculator::showHelp()
-{
-    OpenWindow(m_design.helpWindow);
-}
-
-void TabCalculator::openOther()
-{
-    if (m_design.opener)
-        OpenWindow(m_design.opener->window);
-}
-
-void TabCalculator::writeMemo(const QStringList &lines) const
-{
-    if (QPlainTextEdit *memo = m_design.helpMemo ? m_design.helpMemo() : nullptr)
-        WriteLines(memo, lines);
+    m_form->lendMemo(memo);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "calculator/digitgroup.h"
-#include "calculator/resultpair.h"
+#include "calculator/calculatorform.h"
 #include "runtime/navigation.h"
 
 #include <QList>
@@ -12,7 +11,6 @@
 #include <functional>
 #include <optional>
 
-class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 class QWidget;
@@ -33,6 +31,8 @@ struct TabUnit
 
 struct TabEntry
 {
+    // The tab's name for the entry: its formula and its account ask for it by this key.
+    int key;
     const char *labelName;
     QString label;
     const char *editName;
@@ -82,34 +82,26 @@ struct TabFrameNames
 
 const TabFrameNames &FrameNames(TabPosition position);
 
-// What a computation gives its account.
-struct TabReading
-{
-    // The entries' texts as typed, in the tab's order.
-    QStringList entries;
-    int digits = 1;
-    // The texts written into the scientific and the decimal result box.
-    QString scientific;
-    QString decimal;
-};
+// The key of a tab's one result.
+inline constexpr int TabResult = 0;
 
 struct TabCalculatorSpec
 {
     TabPosition position;
     QString caption;
     QString resetCaption;
-    // Top to bottom; the computation reads them in this order.
+    // Top to bottom.
     QList<TabEntry> entries;
     std::optional<TabOpener> opener;
     TabResultSpec result;
-    // The help window that "aide" opens, and the memo of it that this tab writes.
+    // The help window that "aide" opens, whose memo for this tab is lent to it.
     WindowName helpWindow;
-    std::function<QPlainTextEdit *()> helpMemo;
     // What a reset writes into the memo.
     QStringList resetLines;
-    // The result from the entries' values, in the tab's order; raises the run time's errors.
-    std::function<double(const QList<double> &values)> formula;
-    std::function<QStringList(const TabReading &reading)> account;
+    // The result from the entries, read by key; raises the run time's errors.
+    std::function<double(Computation &computation)> formula;
+    // The account, which finds the result under TabResult.
+    std::function<QStringList(const Computation &computation)> account;
 };
 
 class TabCalculator : public QObject
@@ -121,18 +113,11 @@ public:
     TabCalculator(QTabWidget *pages, const TabCalculatorSpec &design);
 
     QWidget *sheet() const { return m_sheet; }
+    // The memo of the help window's page for this tab, which gets the help text on reset and
+    // the account on compute.
+    void lendMemo(QPlainTextEdit *memo);
 
 private:
-    void reset();
-    void verifyDigits();
-    void compute();
-    void showHelp();
-    void openOther();
-    void writeMemo(const QStringList &lines) const;
-
-    TabCalculatorSpec m_design;
     QWidget *m_sheet = nullptr;
-    QList<QLineEdit *> m_entries;
-    DigitGroup m_digits;
-    ResultPair m_result;
+    CalculatorForm *m_form = nullptr;
 };

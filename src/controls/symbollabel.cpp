@@ -45,6 +45,46 @@ bool ShowsSymbolLettersItself(const QFont &font)
            || QFontInfo(font).family().compare(symbol, Qt::CaseInsensitive) == 0;
 }
 
+// The face standing in for Symbol may lack the Greek letters (some faces called Symbol keep
+// them at private places only): those are then drawn in the label's own face, at the size and
+// style of the symbol font.
+QFont FaceWithLetters(const QFont &font, const QString &text, const QFont &fallback)
+{
+    const QFontMetrics metrics(font);
+    for (const QChar c : text)
+        if (!c.isSpace() && !metrics.inFont(c)) {
+            QFont drawn = font;
+            drawn.setFamily(fallback.family());
+            return drawn;
+        }
+    return font;
+}
+
+// The small face was a bitmap face, legible at 8 px; an outline face there draws a digit five
+// pixels tall and a minus sign of two faint pixels. It is drawn at least 9 px high, hinted fully
+// so that its strokes sit on whole pixels: a digit then has 7 px of ink.
+constexpr int SmallFacePixelFloor = 9;
+
+QFont LegibleSmallFont(const QFont &font)
+{
+    QFont drawn = font;
+    if (QFontInfo(font).pixelSize() < SmallFacePixelFloor)
+        drawn.setPixelSize(SmallFacePixelFloor);
+    drawn.setHintingPreference(QFont::PreferFullHinting);
+    return drawn;
+}
+
+// A raised or lowered "-" is an exponent's or a charge's minus: drawn as the minus sign, a
+// stroke as wide as a digit, where the face has one.
+QString WithMinusSigns(const QString &text, const QFont &font)
+{
+    const QChar minus(0x2212);
+    if (!text.contains(u'-') || !QFontMetrics(font).inFont(minus))
+        return text;
+    QString drawn = text;
+    return drawn.replace(u'-', minus);
+}
+
 // Screen readers see the label as static text named after what it shows.
 QAccessibleInterface *AccessibleSymbolLabel(const QString &className, QObject *object)
 {
@@ -220,14 +260,17 @@ QList<SymbolLabel::ShownRun> SymbolLabel::shownRuns() const
             break;
         case RunKind::Raised:
         case RunKind::Lowered:
-            item.font = m_smallFont;
+            item.font = LegibleSmallFont(m_smallFont);
             item.color = orText(m_smallColor);
+            run.text = WithMinusSigns(run.text, item.font);
             break;
         case RunKind::Symbol:
             item.font = m_symbolFont;
             item.color = orText(m_symbolColor);
-            if (!ShowsSymbolLettersItself(m_symbolFont))
+            if (!ShowsSymbolLettersItself(m_symbolFont)) {
                 run.text = SymbolCaption::SymbolFaceLetters(run.text);
+                item.font = FaceWithLetters(m_symbolFont, run.text, font());
+            }
             break;
         }
         item.extent = TextExtent(item.font, this, run.text);

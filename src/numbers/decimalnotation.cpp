@@ -13,10 +13,8 @@ constexpr int SmallestDoubleExponent = 324;
 
 } // namespace
 
-QString ToDecimalNotation(const QString &text)
+QString DecimalFormOf(const QString &text)
 {
-    SetDecimalSeparator(u'.');
-
     qsizetype marker = -1;
     bool negativeExponent = false;
     for (QStringView candidate : {u"e+", u"E+", u"e-", u"E-"}) {
@@ -55,7 +53,7 @@ QString ToDecimalNotation(const QString &text)
         return sign + QStringLiteral("0.") + QString(n - 1, u'0') + digits;
     }
 
-    const int a = CountSignificantDigits(mantissa + exponentText);
+    const int a = SignificantDigitsOf(mantissa + exponentText);
     if (n >= a)
         return {};
     // Copy the digits, putting the point after the n-th digit that follows the mantissa's own
@@ -71,4 +69,10 @@ QString ToDecimalNotation(const QString &text)
     if (result.endsWith(u'.'))
         result.chop(1);
     return sign + result;
+}
+
+QString ToDecimalNotation(const QString &text)
+{
+    SetDecimalSeparator(u'.');
+    return DecimalFormOf(text);
 }

@@ -84,9 +84,8 @@ int CountMantissa(QStringView text)
 
 } // namespace
 
-int CountSignificantDigits(const QString &text)
+int SignificantDigitsOf(QStringView text)
 {
-    SetDecimalSeparator(u'.');
     const QStringView trimmed = TrimBlanks(text);
     if (const std::optional<int> length = IntegerTextLength(trimmed))
         return *length;
@@ -99,4 +98,10 @@ int CountSignificantDigits(const QString &text)
     if (exponent < 0)
         return belowOne ? FractionDigitCount(trimmed) : int(trimmed.size()) - 1;
     return CountMantissa(trimmed.left(exponent));
+}
+
+int CountSignificantDigits(const QString &text)
+{
+    SetDecimalSeparator(u'.');
+    return SignificantDigitsOf(text);
 }

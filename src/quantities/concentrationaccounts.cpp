@@ -1,30 +1,30 @@
 #include "quantities/concentrationaccounts.h"
 
 #include "calculator/tabaccount.h"
+#include "calculator/tabcalculator.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-TabAccount ConcentrationAccount(const TabReading &reading, const QString &symbol,
+TabAccount ConcentrationAccount(const Computation &computation, const QString &symbol,
                                 const QString &unit)
 {
     TabAccount account;
-    account.digits = reading.digits;
+    account.digits = computation.digits();
     account.symbol = symbol;
     account.unit = unit;
-    account.scientific = reading.scientific;
-    account.decimal = reading.decimal;
+    account.result = computation.written(TabResult);
     return account;
 }
 
 } // namespace
 
-QStringList MolarConcentrationAccountLines(const TabReading &reading)
+QStringList MolarConcentrationAccountLines(const Computation &computation)
 {
-    const QString &quantity = reading.entries.at(0);
-    const QString &volume = reading.entries.at(1);
-    TabAccount account = ConcentrationAccount(reading, u"C"_s, u"mol/L"_s);
+    const QString quantity = computation.typed(MolarConcentration::Quantity);
+    const QString volume = computation.typed(MolarConcentration::Volume);
+    TabAccount account = ConcentrationAccount(computation, u"C"_s, u"mol/L"_s);
     account.entries = {
         {QStringLiteral("vous avez entré la quantité de matière suivante:"),
          u"n="_s + quantity + u"mol"_s},
@@ -36,11 +36,11 @@ QStringList MolarConcentrationAccountLines(const TabReading &reading)
     return TabAccountLines(account);
 }
 
-QStringList MassConcentrationAccountLines(const TabReading &reading)
+QStringList MassConcentrationAccountLines(const Computation &computation)
 {
-    const QString &mass = reading.entries.at(0);
-    const QString &volume = reading.entries.at(1);
-    TabAccount account = ConcentrationAccount(reading, u"c"_s, u"g/L"_s);
+    const QString mass = computation.typed(MassConcentration::Mass);
+    const QString volume = computation.typed(MassConcentration::Volume);
+    TabAccount account = ConcentrationAccount(computation, u"c"_s, u"g/L"_s);
     account.entries = {
         {QStringLiteral("vous avez entré la masse  de soluté suivante:"), u"m="_s + mass + u"g"_s},
         {QStringLiteral("vous avez entré le volume de solution  suivant:"),
@@ -51,11 +51,11 @@ QStringList MassConcentrationAccountLines(const TabReading &reading)
     return TabAccountLines(account);
 }
 
-QStringList MolarFromMassAccountLines(const TabReading &reading)
+QStringList MolarFromMassAccountLines(const Computation &computation)
 {
-    const QString &massConcentration = reading.entries.at(0);
-    const QString &molarMass = reading.entries.at(1);
-    TabAccount account = ConcentrationAccount(reading, u"C"_s, u"mol/L"_s);
+    const QString massConcentration = computation.typed(MolarFromMass::MassConcentration);
+    const QString molarMass = computation.typed(MolarFromMass::MolarMass);
+    TabAccount account = ConcentrationAccount(computation, u"C"_s, u"mol/L"_s);
     account.openingRule = 48;
     account.entries = {
         {QStringLiteral("vous avez entré la concentration massique suivante:"),

@@ -1,15 +1,42 @@
 #pragma once
 
-#include "calculator/tabcalculator.h"
+#include "calculator/computation.h"
 
 #include <QStringList>
 
-// The accounts that the concentration window's tabs write into their help memos. Each takes
-// the two entries as typed (numerator, then denominator) and the result boxes' texts.
+// The entries of the concentration window's tabs, top to bottom, and the accounts those tabs
+// write into their help memos: the entries as typed, N and the result.
 
-// Entries: n (mol), V (L).
-QStringList MolarConcentrationAccountLines(const TabReading &reading);
-// Entries: m (g), V (L).
-QStringList MassConcentrationAccountLines(const TabReading &reading);
-// Entries: c (g/L), M (g/mol).
-QStringList MolarFromMassAccountLines(const TabReading &reading);
+namespace MolarConcentration {
+enum Entry
+{
+    // n (mol)
+    Quantity,
+    // V (L)
+    Volume,
+};
+} // namespace MolarConcentration
+
+namespace MassConcentration {
+enum Entry
+{
+    // m (g)
+    Mass,
+    // V (L)
+    Volume,
+};
+} // namespace MassConcentration
+
+namespace MolarFromMass {
+enum Entry
+{
+    // c (g/L)
+    MassConcentration,
+    // M (g/mol)
+    MolarMass,
+};
+} // namespace MolarFromMass
+
+QStringList MolarConcentrationAccountLines(const Computation &computation);
+QStringList MassConcentrationAccountLines(const Computation &computation);
+QStringList MolarFromMassAccountLines(const Computation &computation);

@@ -2,12 +2,6 @@
 
 #include "quantities/concentrationhelptexts.h"
 
-namespace {
-
-ConcentrationHelpWindow *Instance = nullptr;
-
-} // namespace
-
 ConcentrationHelpWindow::ConcentrationHelpWindow()
     : HelpPagesWindow(
         QStringLiteral("Form12"), QStringLiteral("aide concentration"),
@@ -20,17 +14,9 @@ ConcentrationHelpWindow::ConcentrationHelpWindow()
              "aidecalc", QRect(24, 24, 657, 457), MolarFromMassHelpLines()},
         }},
         static_cast<int>(ConcentrationHelpPage::MolarFromMass))
-{
-    Instance = this;
-}
+{}
 
-ConcentrationHelpWindow::~ConcentrationHelpWindow()
+QPlainTextEdit *ConcentrationHelpWindow::memo(ConcentrationHelpPage page) const
 {
-    if (Instance == this)
-        Instance = nullptr;
-}
-
-QPlainTextEdit *ConcentrationHelpWindow::memo(ConcentrationHelpPage page)
-{
-    return Instance ? Instance->memoAt(static_cast<int>(page)) : nullptr;
+    return memoAt(static_cast<int>(page));
 }

@@ -17,9 +17,8 @@ class ConcentrationHelpWindow : public HelpPagesWindow
 
 public:
     ConcentrationHelpWindow();
-    ~ConcentrationHelpWindow() override;
 
     // The memo of a page, lent to the matching tab of the concentration window, which writes
-    // into it while this window is hidden; null while the window does not exist.
-    static QPlainTextEdit *memo(ConcentrationHelpPage page);
+    // into it while this window is hidden.
+    QPlainTextEdit *memo(ConcentrationHelpPage page) const;
 };

@@ -1,31 +1,22 @@
 #include "quantities/concentrationwindow.h"
 
 #include "quantities/concentrationaccounts.h"
-#include "quantities/concentrationhelpwindow.h"
 #include "quantities/concentrationtexts.h"
 #include "runtime/checkedmath.h"
 
 namespace {
 
-// Every tab divides its first entry by its second.
-enum Entry
+// Every tab divides one entry by the other, reading them top to bottom.
+std::function<double(Computation &)> Quotient(int numerator, int denominator)
 {
-    Numerator,
-    Denominator,
-};
-
-double Quotient(const QList<double> &values)
-{
-    return CheckedDivide(values[Numerator], values[Denominator]);
+    return [numerator, denominator](Computation &c) {
+        const double dividend = c.value(numerator);
+        return CheckedDivide(dividend, c.value(denominator));
+    };
 }
 
 const QString MolesPerLitre = QStringLiteral("$mol.L$>-$>1");
 const QString GramsPerLitre = QStringLiteral("$g.L$>-$>1");
-
-std::function<QPlainTextEdit *()> HelpMemo(ConcentrationHelpPage page)
-{
-    return [page] { return ConcentrationHelpWindow::memo(page); };
-}
 
 } // namespace
 
@@ -34,18 +25,20 @@ ConcentrationWindow::ConcentrationWindow()
                              QStringLiteral("calculer des concentrations "),
                              QStringLiteral("calculer des concentrations "))
 {
-    addCalculator({
+    tabs[ConcentrationHelpPage::Molar] = addCalculator({
         .position = TabPosition::First,
         .caption = QStringLiteral("concentration molaire"),
         .resetCaption = QStringLiteral("commencer un calcul de concentration molaire"),
         .entries =
             {
-                {"Label4",
+                {MolarConcentration::Quantity,
+                 "Label4",
                  QStringLiteral("Quantité de matière (soluté)"),
                  "Edit9",
                  {"Label7", QStringLiteral("mol")},
                  1},
-                {"Label6",
+                {MolarConcentration::Volume,
+                 "Label6",
                  QStringLiteral("Volume de  la solution"),
                  "Edit1",
                  {"Label23", QStringLiteral("L")},
@@ -57,24 +50,25 @@ ConcentrationWindow::ConcentrationWindow()
                    {"QLSymbLabel5", MolesPerLitre, true},
                    {"QLSymbLabel6", MolesPerLitre, true}},
         .helpWindow = WindowName::ConcentrationHelp,
-        .helpMemo = HelpMemo(ConcentrationHelpPage::Molar),
         .resetLines = MolarConcentrationResetLines(),
-        .formula = Quotient,
+        .formula = Quotient(MolarConcentration::Quantity, MolarConcentration::Volume),
         .account = MolarConcentrationAccountLines,
     });
 
-    addCalculator({
+    tabs[ConcentrationHelpPage::Mass] = addCalculator({
         .position = TabPosition::Second,
         .caption = QStringLiteral("concentration massique"),
         .resetCaption = QStringLiteral("commencer un calcul de concentration massique"),
         .entries =
             {
-                {"Label2",
+                {MassConcentration::Mass,
+                 "Label2",
                  QStringLiteral("masse du soluté"),
                  "Edit8",
                  {"Label22", QStringLiteral("g")},
                  2},
-                {"Label1",
+                {MassConcentration::Volume,
+                 "Label1",
                  QStringLiteral("volume de la solution"),
                  "Edit10",
                  {"Label3", QStringLiteral("L")},
@@ -85,25 +79,26 @@ ConcentrationWindow::ConcentrationWindow()
                    {"QLSymbLabel7", GramsPerLitre, true},
                    {"QLSymbLabel8", GramsPerLitre, true}},
         .helpWindow = WindowName::ConcentrationHelp,
-        .helpMemo = HelpMemo(ConcentrationHelpPage::Mass),
         .resetLines = MassConcentrationResetLines(),
-        .formula = Quotient,
+        .formula = Quotient(MassConcentration::Mass, MassConcentration::Volume),
         .account = MassConcentrationAccountLines,
     });
 
-    TabCalculator *molarFromMass = addCalculator({
+    tabs[ConcentrationHelpPage::MolarFromMass] = addCalculator({
         .position = TabPosition::Third,
         .caption = QStringLiteral(
             "calculer une concentration molaire à partir d'une concentration massique"),
         .resetCaption = QStringLiteral("commencer un calcul"),
         .entries =
             {
-                {"Label5",
+                {MolarFromMass::MassConcentration,
+                 "Label5",
                  QStringLiteral("concentration massique"),
                  "Edit4",
                  {"QLSymbLabel4", GramsPerLitre, true},
                  1},
-                {"Label8",
+                {MolarFromMass::MolarMass,
+                 "Label8",
                  QStringLiteral("Masse molaire du soluté"),
                  "Edit5",
                  {"QLSymbLabel2", QStringLiteral("$g.mol$>-$>1"), true},
@@ -114,11 +109,15 @@ ConcentrationWindow::ConcentrationWindow()
                    {"QLSymbLabel1", MolesPerLitre, true},
                    {"QLSymbLabel3", MolesPerLitre, true}},
         .helpWindow = WindowName::ConcentrationHelp,
-        .helpMemo = HelpMemo(ConcentrationHelpPage::MolarFromMass),
         .resetLines = MolarFromMassResetLines(),
-        .formula = Quotient,
+        .formula = Quotient(MolarFromMass::MassConcentration, MolarFromMass::MolarMass),
         .account = MolarFromMassAccountLines,
     });
 
-    showFirst(molarFromMass);
+    showFirst(tabs[ConcentrationHelpPage::MolarFromMass]);
+}
+
+void ConcentrationWindow::lendMemo(ConcentrationHelpPage page, QPlainTextEdit *memo)
+{
+    tabs[page]->lendMemo(memo);
 }

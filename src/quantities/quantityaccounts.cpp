@@ -1,20 +1,20 @@
 #include "quantities/quantityaccounts.h"
 
 #include "calculator/tabaccount.h"
+#include "calculator/tabcalculator.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The result of every tab: n, in mol.
-TabAccount QuantityAccount(const TabReading &reading)
+TabAccount QuantityAccount(const Computation &computation)
 {
     TabAccount account;
-    account.digits = reading.digits;
+    account.digits = computation.digits();
     account.symbol = QStringLiteral("n");
     account.unit = QStringLiteral("mol");
-    account.scientific = reading.scientific;
-    account.decimal = reading.decimal;
+    account.result = computation.written(TabResult);
     return account;
 }
 
@@ -26,11 +26,11 @@ AccountEntry MolarMassEntry(const QString &molarMass)
 
 } // namespace
 
-QStringList SolidStateAccountLines(const TabReading &reading)
+QStringList SolidStateAccountLines(const Computation &computation)
 {
-    const QString &mass = reading.entries.at(0);
-    const QString &molarMass = reading.entries.at(1);
-    TabAccount account = QuantityAccount(reading);
+    const QString mass = computation.typed(SolidState::Mass);
+    const QString molarMass = computation.typed(SolidState::MolarMass);
+    TabAccount account = QuantityAccount(computation);
     account.entries = {
         {QStringLiteral("vous avez entré la masse  suivante:"), u"m="_s + mass + u"g"_s},
         MolarMassEntry(molarMass),
@@ -40,12 +40,12 @@ QStringList SolidStateAccountLines(const TabReading &reading)
     return TabAccountLines(account);
 }
 
-QStringList LiquidStateAccountLines(const TabReading &reading)
+QStringList LiquidStateAccountLines(const Computation &computation)
 {
-    const QString &volume = reading.entries.at(0);
-    const QString &molarMass = reading.entries.at(1);
-    const QString &density = reading.entries.at(2);
-    TabAccount account = QuantityAccount(reading);
+    const QString volume = computation.typed(LiquidState::Volume);
+    const QString molarMass = computation.typed(LiquidState::MolarMass);
+    const QString density = computation.typed(LiquidState::Density);
+    TabAccount account = QuantityAccount(computation);
     account.entries = {
         {QStringLiteral("vous avez entré le volume suivant:"), u"V="_s + volume + u"L"_s},
         MolarMassEntry(molarMass),
@@ -58,11 +58,11 @@ QStringList LiquidStateAccountLines(const TabReading &reading)
     return TabAccountLines(account);
 }
 
-QStringList GasStateAccountLines(const TabReading &reading)
+QStringList GasStateAccountLines(const Computation &computation)
 {
-    const QString &volume = reading.entries.at(0);
-    const QString &molarVolume = reading.entries.at(1);
-    TabAccount account = QuantityAccount(reading);
+    const QString volume = computation.typed(GasState::Volume);
+    const QString molarVolume = computation.typed(GasState::MolarVolume);
+    TabAccount account = QuantityAccount(computation);
     account.entries = {
         {QStringLiteral("vous avez entré le volume  suivant:"), u"V="_s + volume + u"L"_s},
         {QStringLiteral("vous avez entré le volume  molaire suivant:"),

@@ -1,15 +1,44 @@
 #pragma once
 
-#include "calculator/tabcalculator.h"
+#include "calculator/computation.h"
 
 #include <QStringList>
 
-// The accounts that the quantity window's tabs write into their help memos. Each takes the
-// entries as typed, in the tab's order, and the result boxes' texts.
+// The entries of the quantity window's tabs, top to bottom, and the accounts those tabs write
+// into their help memos: the entries as typed, N and the result n (mol).
 
-// Entries: m (g), M (g/mol).
-QStringList SolidStateAccountLines(const TabReading &reading);
-// Entries: V (L), M (g/mol), a (g/cm3).
-QStringList LiquidStateAccountLines(const TabReading &reading);
-// Entries: V (L), Vm (L/mol).
-QStringList GasStateAccountLines(const TabReading &reading);
+namespace SolidState {
+enum Entry
+{
+    // m (g)
+    Mass,
+    // M (g/mol)
+    MolarMass,
+};
+} // namespace SolidState
+
+namespace LiquidState {
+enum Entry
+{
+    // V (L)
+    Volume,
+    // M (g/mol)
+    MolarMass,
+    // a (g/cm3)
+    Density,
+};
+} // namespace LiquidState
+
+namespace GasState {
+enum Entry
+{
+    // V (L)
+    Volume,
+    // Vm (L/mol)
+    MolarVolume,
+};
+} // namespace GasState
+
+QStringList SolidStateAccountLines(const Computation &computation);
+QStringList LiquidStateAccountLines(const Computation &computation);
+QStringList GasStateAccountLines(const Computation &computation);

@@ -2,12 +2,6 @@
 
 #include "quantities/quantityhelptexts.h"
 
-namespace {
-
-QuantityHelpWindow *Instance = nullptr;
-
-} // namespace
-
 QuantityHelpWindow::QuantityHelpWindow()
     : HelpPagesWindow(QStringLiteral("Form10"),
                       QStringLiteral("aide pour calculer des quantités de matière"),
@@ -20,17 +14,9 @@ QuantityHelpWindow::QuantityHelpWindow()
                            QRect(24, 24, 649, 433), GasStateHelpLines()},
                       }},
                       static_cast<int>(QuantityHelpPage::Solid))
-{
-    Instance = this;
-}
+{}
 
-QuantityHelpWindow::~QuantityHelpWindow()
+QPlainTextEdit *QuantityHelpWindow::memo(QuantityHelpPage page) const
 {
-    if (Instance == this)
-        Instance = nullptr;
-}
-
-QPlainTextEdit *QuantityHelpWindow::memo(QuantityHelpPage page)
-{
-    return Instance ? Instance->memoAt(static_cast<int>(page)) : nullptr;
+    return memoAt(static_cast<int>(page));
 }

@@ -19,9 +19,8 @@ class QuantityHelpWindow : public HelpPagesWindow
 
 public:
     QuantityHelpWindow();
-    ~QuantityHelpWindow() override;
 
     // The memo of a page, lent to the quantity window's tab of the same state, which writes
-    // into it while this window is hidden; null while the window does not exist.
-    static QPlainTextEdit *memo(QuantityHelpPage page);
+    // into it while this window is hidden.
+    QPlainTextEdit *memo(QuantityHelpPage page) const;
 };

@@ -44,8 +44,8 @@ QLabel *NewLabel(QWidget *parent, const char *name, const QString &caption, QPoi
                  const FontSpec &font = {});
 QLineEdit *NewEdit(QWidget *parent, const char *name, const QString &text, QRect place,
                    const FontSpec &font = {});
-// A group box is opaque: it paints its background in its window's colour, so nothing beneath
-// it shows through.
+// A group box is opaque: it paints its background, so nothing beneath it shows through, in the
+// colour of what it sits on (the application's style gives it the colour of a tab page).
 QGroupBox *NewGroupBox(QWidget *parent, const char *name, const QString &caption, QRect place,
                        const FontSpec &font = {});
 // Tab moves the focus out of a memo, as out of any other control.

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "numbers/written.h"
+
 #include <QString>
 #include <QStringList>
 
-// What the account tells: the entries as typed and the texts just written into the result boxes.
+// What the account tells: the entries as typed and the results as written.
 struct CommercialSolutionAccount
 {
-    // One volume as its pair of result boxes shows it.
-    struct Shown
-    {
-        QString scientific;
-        QString decimal;
-    };
-
     QString volume;
     QString concentration;
     QString titre;
@@ -20,11 +15,11 @@ struct CommercialSolutionAccount
     QString molarMass;
     int digits = 1;
     // The commercial solution to draw, V1, in L and in mL.
-    Shown drawnInL;
-    Shown drawnInMl;
+    Written drawnInL;
+    Written drawnInMl;
     // The distilled water to add, V - V1, in L and in mL.
-    Shown waterInL;
-    Shown waterInMl;
+    Written waterInL;
+    Written waterInMl;
 };
 
 // The account of a computation, line by line: the data, then V1, then the water. It has the

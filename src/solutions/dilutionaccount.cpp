@@ -7,18 +7,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The water with one significant digit: the boxes as they stand.
+// The water with one significant digit: as the result boxes show it.
 QStringList WaterFromBoxes(const DilutionAccount &a)
 {
     return {
         QStringLiteral("le volume d eau distillée nécessaire s obtient par:"),
         QStringLiteral("V eau = V1 - V2 "),
-        u"soit V eau ="_s + a.waterLitresScientific + u"L"_s,
+        u"soit V eau ="_s + a.waterInL.scientific + u"L"_s,
         QStringLiteral("ici en notation scientifique normalisée "),
-        u" ou V eau = "_s + a.waterMillilitresScientific + u"mL"_s,
+        u" ou V eau = "_s + a.waterInMl.scientific + u"mL"_s,
         QStringLiteral("en notation décimale [si possible]"),
-        u"V eau ="_s + a.waterLitresDecimal + u"L  ou  V eau ="_s + a.waterMillilitresDecimal
-            + u" mL"_s,
+        u"V eau ="_s + a.waterInL.decimal + u"L  ou  V eau ="_s + a.waterInMl.decimal + u" mL"_s,
         Underscores(58),
     };
 }
@@ -70,9 +69,9 @@ QStringList DilutionAccountLines(const DilutionAccount &a)
         QStringLiteral("le volume de solution mère  à prélever doit être égale à V2"),
         QStringLiteral("  on a : V2=C1 x V1 /C2  "),
         rule,
-        u"soit V 2 ="_s + a.stockLitresScientific + u"L"_s,
+        u"soit V 2 ="_s + a.stockInL.scientific + u"L"_s,
         QStringLiteral("ici en notation scientifique normalisée et en Litre[s]"),
-        u" ou V 2 = "_s + a.stockMillilitresScientific + u"mL"_s,
+        u" ou V 2 = "_s + a.stockInMl.scientific + u"mL"_s,
         QStringLiteral(" ici en  notation  scientifique et en milliLitre[s]"),
         Underscores(56),
     };

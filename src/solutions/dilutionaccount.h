@@ -1,23 +1,23 @@
 #pragma once
 
+#include "numbers/written.h"
+
 #include <QString>
 #include <QStringList>
 
-// What the account of a dilution tells: the entries as typed, the texts of the result boxes,
-// and the two volumes, which it writes again in its own way for two digits or more.
+// What the account of a dilution tells: the entries as typed, the results as written, and the
+// two volumes, which it writes again in its own way for two digits or more.
 struct DilutionAccount
 {
     QString daughterVolume;
     QString daughterConcentration;
     QString stockConcentration;
     int digits;
-    // The result boxes as the computation filled them.
-    QString stockLitresScientific;
-    QString stockMillilitresScientific;
-    QString waterLitresScientific;
-    QString waterMillilitresScientific;
-    QString waterLitresDecimal;
-    QString waterMillilitresDecimal;
+    // The stock solution to take and the water to add, in L and in mL.
+    Written stockInL;
+    Written stockInMl;
+    Written waterInL;
+    Written waterInMl;
     // The volumes in L.
     double stockVolume;
     double waterVolume;

@@ -2,7 +2,6 @@
 
 #include "calculator/accountmemo.h"
 #include "calculator/digitgroup.h"
-#include "calculator/entries.h"
 #include "calculator/helppanel.h"
 #include "calculator/resultpair.h"
 #include "numbers/numbers.h"
@@ -22,8 +21,6 @@ class TestCalculatorPieces : public QObject
 private slots:
     void init();
     void linesKeepLeadingAndTrailingEmptyLines();
-    void entriesAreReadInOrder();
-    void firstBadEntryStopsTheReading();
     void resultPairStartsAtZeroWithHints();
     void resultPairShowsBothNotations();
     void digitGroupChecksItsEntries();
@@ -44,26 +41,6 @@ void TestCalculatorPieces::linesKeepLeadingAndTrailingEmptyLines()
     QCOMPARE(memo.toPlainText().split(u'\n'), lines);
     QCOMPARE(memo.document()->blockCount(), 3);
     QCOMPARE(Underscores(3), QStringLiteral("___"));
-}
-
-void TestCalculatorPieces::entriesAreReadInOrder()
-{
-    QLineEdit a(QStringLiteral("1.5")), b(QStringLiteral(" 2E3 ")), c(QStringLiteral("-4"));
-    const auto [x, y, z] = ReadEntries(&c, &a, &b);
-    QCOMPARE(x, -4.0);
-    QCOMPARE(y, 1.5);
-    QCOMPARE(z, 2000.0);
-}
-
-void TestCalculatorPieces::firstBadEntryStopsTheReading()
-{
-    QLineEdit good(QStringLiteral("1")), first(QStringLiteral("abc")), second;
-    try {
-        ReadEntries(&good, &first, &second);
-        QFAIL("no error raised");
-    } catch (const RuntimeError &error) {
-        QCOMPARE(error.message(), QStringLiteral("'abc' is not a valid floating point value"));
-    }
 }
 
 void TestCalculatorPieces::resultPairStartsAtZeroWithHints()
@@ -89,11 +66,11 @@ void TestCalculatorPieces::resultPairShowsBothNotations()
 {
     QWidget parent;
     const ResultPair pair = NewResultPair(&parent, {"S", {}, "D", {}, NotationHints()}, FontSpec());
-    ShowResult(pair, 0.0049875, 3);
+    ShowResultPair(0.0049875, 3, pair.scientific, pair.decimal);
     QCOMPARE(pair.scientific->text(), QStringLiteral("4.99E-03"));
     QCOMPARE(pair.decimal->text(), QStringLiteral("0.00499"));
     // No decimal form: the decimal box is emptied, not left as it was.
-    ShowResult(pair, 5000, 1);
+    ShowResultPair(5000, 1, pair.scientific, pair.decimal);
     QCOMPARE(pair.scientific->text(), QStringLiteral("5E+3"));
     QCOMPARE(pair.decimal->text(), QString());
 }

@@ -79,6 +79,8 @@ private slots:
     void drawsRunsLeftToRightStrongInRed();
     void lowersBelowRaised();
     void drawsSymbolLettersAsGreek();
+    void drawsSmallRunsLegibly_data();
+    void drawsSmallRunsLegibly();
     void alignsLine_data();
     void alignsLine();
     void fillsUnlessTransparent();
@@ -250,10 +252,54 @@ void TestSymbolLabel::drawsSymbolLettersAsGreek()
     if (QFontInfo(face).family() == QStringLiteral("Symbol"))
         QSKIP("the Symbol face is installed and shows its own letters");
     symbol.label->setSymbolFont(face);
-    Stage greek(QStringLiteral("αβΔ"));
-    greek.label->setFont(face);
+    // In the face standing in for Symbol where it has the Greek letters, else in the label's
+    // own face: some faces called Symbol have none at their Unicode places.
+    const QString letters = QStringLiteral("αβΔ");
+    QFont greekFace = face;
+    for (const QChar c : letters)
+        if (!QFontMetrics(face).inFont(c))
+            greekFace.setFamily(symbol.label->font().family());
+    Stage greek(letters);
+    greek.label->setFont(greekFace);
     QVERIFY(!InkBox(greek.shot(), Ink).isNull());
     QCOMPARE(symbol.shot(), greek.shot());
+}
+
+void TestSymbolLabel::drawsSmallRunsLegibly_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<int>("minWidth");
+    QTest::addColumn<int>("minHeight");
+    QTest::addColumn<int>("maxHeight");
+    QTest::newRow("raised digit") << QStringLiteral(">1") << 1 << 6 << 99;
+    QTest::newRow("lowered digit") << QStringLiteral("<2") << 1 << 6 << 99;
+    QTest::newRow("raised minus") << QStringLiteral(">-") << 3 << 1 << 2;
+}
+
+// The small font as the label sets it (8 px) is drawn legibly: a digit of six pixels of ink at
+// least, a minus sign a horizontal stroke of three pixels at least.
+void TestSymbolLabel::drawsSmallRunsLegibly()
+{
+    QFETCH(QString, run);
+    QFETCH(int, minWidth);
+    QFETCH(int, minHeight);
+    QFETCH(int, maxHeight);
+    SymbolLabel label;
+    label.setColor(Qt::white);
+    QPalette colours = label.palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    label.setPalette(colours);
+    label.setAutoSize(false);
+    label.setGeometry(0, 0, 60, 40);
+    label.setCaption(run);
+    const QImage image = label.grab().toImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY2(ink.width() >= minWidth && ink.height() >= minHeight && ink.height() <= maxHeight,
+             qPrintable(QStringLiteral("%1x%2").arg(ink.width()).arg(ink.height())));
 }
 
 void TestSymbolLabel::alignsLine_data()

@@ -82,7 +82,10 @@ void TestDecimalNotation::toDecimalNotation()
     QFETCH(QString, text);
     QFETCH(QString, decimal);
 
+    // The conversion itself leaves the separator alone; the calculators' routine sets the point.
     SetDecimalSeparator(u',');
+    QCOMPARE(DecimalFormOf(text), decimal);
+    QCOMPARE(DecimalSeparator(), QChar(u','));
     QCOMPARE(ToDecimalNotation(text), decimal);
     QCOMPARE(DecimalSeparator(), QChar(u'.'));
 }

@@ -48,7 +48,10 @@ void TestSignificantDigits::countSignificantDigits()
     QFETCH(QString, text);
     QFETCH(int, count);
 
+    // The count itself leaves the separator alone; the routine "vérifier " uses sets the point.
     SetDecimalSeparator(u',');
+    QCOMPARE(SignificantDigitsOf(text), count);
+    QCOMPARE(DecimalSeparator(), QChar(u','));
     QCOMPARE(CountSignificantDigits(text), count);
     QCOMPARE(DecimalSeparator(), QChar(u'.'));
 }

@@ -199,26 +199,26 @@ void TestHelpPagesWindow::startPage()
 void TestHelpPagesWindow::memosAreLent()
 {
     const QList<std::pair<QPlainTextEdit *, QString>> lent = {
-        {QuantityHelpWindow::memo(QuantityHelpPage::Solid), "aidesol"},
-        {QuantityHelpWindow::memo(QuantityHelpPage::Liquid), "aideliq"},
-        {QuantityHelpWindow::memo(QuantityHelpPage::Gas), "aidegaz"},
-        {ConcentrationHelpWindow::memo(ConcentrationHelpPage::Molar), "aidemol"},
-        {ConcentrationHelpWindow::memo(ConcentrationHelpPage::Mass), "aidemass"},
-        {ConcentrationHelpWindow::memo(ConcentrationHelpPage::MolarFromMass), "aidecalc"},
+        {Windows().quantityHelp->memo(QuantityHelpPage::Solid), "aidesol"},
+        {Windows().quantityHelp->memo(QuantityHelpPage::Liquid), "aideliq"},
+        {Windows().quantityHelp->memo(QuantityHelpPage::Gas), "aidegaz"},
+        {Windows().concentrationHelp->memo(ConcentrationHelpPage::Molar), "aidemol"},
+        {Windows().concentrationHelp->memo(ConcentrationHelpPage::Mass), "aidemass"},
+        {Windows().concentrationHelp->memo(ConcentrationHelpPage::MolarFromMass), "aidecalc"},
     };
     for (const auto &[memo, name] : lent) {
         QVERIFY(memo);
         QCOMPARE(memo->objectName(), name);
     }
-    QCOMPARE(QuantityHelpWindow::memo(QuantityHelpPage::Solid)->window(),
+    QCOMPARE(Windows().quantityHelp->memo(QuantityHelpPage::Solid)->window(),
              static_cast<QWidget *>(Windows().quantityHelp));
-    QCOMPARE(ConcentrationHelpWindow::memo(ConcentrationHelpPage::Molar)->window(),
+    QCOMPARE(Windows().concentrationHelp->memo(ConcentrationHelpPage::Molar)->window(),
              static_cast<QWidget *>(Windows().concentrationHelp));
 }
 
 void TestHelpPagesWindow::typingIsLimitedWritingIsNot()
 {
-    QPlainTextEdit *memo = QuantityHelpWindow::memo(QuantityHelpPage::Gas);
+    QPlainTextEdit *memo = Windows().quantityHelp->memo(QuantityHelpPage::Gas);
     const QString before = memo->toPlainText();
     memo->setPlainText(QString(1495, u'x'));
     memo->moveCursor(QTextCursor::End);

@@ -13,22 +13,18 @@ DilutionAccount Example(int digits)
         .daughterConcentration = QStringLiteral("0.10"),
         .stockConcentration = QStringLiteral("1.0"),
         .digits = digits,
-        .stockLitresScientific = QStringLiteral("2.50E-02"),
-        .stockMillilitresScientific = QStringLiteral("2.50E+01"),
-        .waterLitresScientific = QStringLiteral("2.25E-01"),
-        .waterMillilitresScientific = QStringLiteral("2.25E+02"),
-        .waterLitresDecimal = QStringLiteral("0.225"),
-        .waterMillilitresDecimal = QStringLiteral("225"),
+        .stockInL = {QStringLiteral("2.50E-02"), QStringLiteral("0.0250")},
+        .stockInMl = {QStringLiteral("2.50E+01"), QStringLiteral("25.0")},
+        .waterInL = {QStringLiteral("2.25E-01"), QStringLiteral("0.225")},
+        .waterInMl = {QStringLiteral("2.25E+02"), QStringLiteral("225")},
         .stockVolume = 0.025,
         .waterVolume = 0.225,
     };
     if (digits == 1) {
-        a.stockLitresScientific = QStringLiteral("3E-2");
-        a.stockMillilitresScientific = QStringLiteral("3E+1");
-        a.waterLitresScientific = QStringLiteral("2E-1");
-        a.waterMillilitresScientific = QStringLiteral("2E+2");
-        a.waterLitresDecimal = QStringLiteral("0.2");
-        a.waterMillilitresDecimal = QString();
+        a.stockInL = {QStringLiteral("3E-2"), QStringLiteral("0.03")};
+        a.stockInMl = {QStringLiteral("3E+1"), QString()};
+        a.waterInL = {QStringLiteral("2E-1"), QStringLiteral("0.2")};
+        a.waterInMl = {QStringLiteral("2E+2"), QString()};
     }
     return a;
 }
