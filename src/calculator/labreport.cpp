@@ -62,8 +62,9 @@ QString WithUnit(const QString &value, const QString &unit)
 }
 
 // The result's writings, each with its unit, joined by "=": the decimal one is left out when
-// there is none or when it is the scientific one.
-QString ResultValue(const ReportWriting &written, const QString &unit)
+// there is none or when it is the scientific one. The label is joined to them by "=" too, which
+// reads well after the labels that end with the result's symbol ("quantité de matière : n").
+QString ResultValue(const Written &written, const QString &unit)
 {
     QStringList writings;
     for (const QString &writing : {written.scientific, written.decimal})
@@ -135,7 +136,7 @@ QString LabReportText(const LabReport &report, QDate date)
     if (!report.results.isEmpty()) {
         lines << QString() << ResultsHeading;
         for (const ReportResult &result : report.results)
-            lines << CaptionPlainText(result.label) + QStringLiteral(" : ")
+            lines << CaptionPlainText(result.label) + QStringLiteral(" = ")
                          + ResultValue(result.written, CaptionPlainText(result.unit));
     }
     if (!report.account.isEmpty())
@@ -151,15 +152,15 @@ QString LabReportHtml(const LabReport &report, QDate date)
                    + QStringLiteral("</h2>\n");
     if (date.isValid())
         html += QStringLiteral("<p>") + DateLine(date) + QStringLiteral("</p>\n");
-    const auto row = [](const QString &label, const QString &value) {
-        return QStringLiteral("<tr><td>") + label + QStringLiteral(" :</td><td>") + value
-               + QStringLiteral("</td></tr>\n");
+    const auto row = [](const QString &label, QChar sign, const QString &value) {
+        return QStringLiteral("<tr><td>") + label + u' ' + sign + QStringLiteral("</td><td>")
+               + value + QStringLiteral("</td></tr>\n");
     };
     const QString table = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n");
     if (!report.data.isEmpty()) {
         html += QStringLiteral("<h3>") + DataHeading + QStringLiteral("</h3>\n") + table;
         for (const ReportDatum &datum : report.data)
-            html += row(CaptionHtml(datum.label),
+            html += row(CaptionHtml(datum.label), u':',
                         WithUnit(KeptBlanksHtml(datum.typed), CaptionHtml(datum.unit)));
         html += QStringLiteral("</table>\n");
     }
@@ -168,9 +169,10 @@ QString LabReportHtml(const LabReport &report, QDate date)
     if (!report.results.isEmpty()) {
         html += QStringLiteral("<h3>") + ResultsHeading + QStringLiteral("</h3>\n") + table;
         for (const ReportResult &result : report.results) {
-            const ReportWriting escaped{result.written.scientific.toHtmlEscaped(),
-                                        result.written.decimal.toHtmlEscaped()};
-            html += row(CaptionHtml(result.label), ResultValue(escaped, CaptionHtml(result.unit)));
+            const Written escaped{result.written.scientific.toHtmlEscaped(),
+                                  result.written.decimal.toHtmlEscaped()};
+            html += row(CaptionHtml(result.label), u'=',
+                        ResultValue(escaped, CaptionHtml(result.unit)));
         }
         html += QStringLiteral("</table>\n");
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/written.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -11,16 +13,6 @@
 // prints as a preparation sheet. Labels and units are symbol-label markup ("$mol.L$>-$>1",
 // "H$<2$O"); typed entries, results and account lines are plain text, kept exactly as the
 // window shows them.
-
-// A result written the two ways the result boxes show it.
-struct ReportWriting
-{
-    QString scientific;
-    // Empty when the value has no decimal writing.
-    QString decimal;
-
-    friend bool operator==(const ReportWriting &, const ReportWriting &) = default;
-};
 
 struct ReportDatum
 {
@@ -35,7 +27,8 @@ struct ReportDatum
 struct ReportResult
 {
     QString label;
-    ReportWriting written;
+    // As the result boxes show it.
+    Written written;
     QString unit;
 
     friend bool operator==(const ReportResult &, const ReportResult &) = default;

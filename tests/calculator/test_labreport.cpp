@@ -138,8 +138,8 @@ concentration de la solution mère : 1.00 mol.L⁻¹
 Nombre de chiffres significatifs : 2
 
 Résultats
-volume V₀ : 1.0E1 mL = 10 mL
-volume d'eau : 9.0E-2 L
+volume V₀ = 1.0E1 mL = 10 mL
+volume d'eau = 9.0E-2 L
 
 Détail des calculs
 V0 = C x V / C0
@@ -157,8 +157,8 @@ V0 = C x V / C0
 <p>Nombre de chiffres significatifs : 2</p>
 <h3>Résultats</h3>
 <table cellspacing="0" cellpadding="2">
-<tr><td>volume V<sub>0</sub> :</td><td>1.0E1 mL = 10 mL</td></tr>
-<tr><td>volume d'eau :</td><td>9.0E-2 L</td></tr>
+<tr><td>volume V<sub>0</sub> =</td><td>1.0E1 mL = 10 mL</td></tr>
+<tr><td>volume d'eau =</td><td>9.0E-2 L</td></tr>
 </table>
 <h3>Détail des calculs</h3>
 <p>V0 = C x V / C0<br>
@@ -175,7 +175,7 @@ symbole : <i>&amp;
 nombre :  2
 
 Résultats
-masse molaire : 249.6 g/mol
+masse molaire = 249.6 g/mol
 
 Détail des calculs
 a<b & c>d
@@ -191,7 +191,7 @@ a<b & c>d
 </table>
 <h3>Résultats</h3>
 <table cellspacing="0" cellpadding="2">
-<tr><td>masse molaire :</td><td>249.6 g/mol</td></tr>
+<tr><td>masse molaire =</td><td>249.6 g/mol</td></tr>
 </table>
 <h3>Détail des calculs</h3>
 <p>a&lt;b &amp; c&gt;d</p>

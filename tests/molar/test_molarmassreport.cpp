@@ -163,7 +163,7 @@ nombre d'entités de l'élément 5 : 1
 nombre de groupes entre parenthèses : 5
 
 Résultats
-masse molaire de l'entité : 249.6 g/mol
+masse molaire de l'entité = 249.6 g/mol
 
 Détail des calculs
  calcul partiel de  M {Cu}X 1=63.5
@@ -192,7 +192,7 @@ nombre d'entités de l'élément 5 : 0
 nombre de groupes entre parenthèses : 0
 
 Résultats
-masse molaire de l'entité : 58.5 g/mol
+masse molaire de l'entité = 58.5 g/mol
 
 Détail des calculs
  calcul partiel de  M {Na}X  1=23
@@ -271,7 +271,7 @@ void TestMolarMassReport::contextMenusOfferTheCommands()
     QVERIFY(ownEntries >= 2);
     QCOMPARE(entries.mid(ownEntries), ReportCommands::EntryTexts());
     QVERIFY(ClipboardText().startsWith(Title + u'\n'));
-    QVERIFY(ClipboardText().contains(QStringLiteral("masse molaire de l'entité : 249.6 g/mol")));
+    QVERIFY(ClipboardText().contains(QStringLiteral("masse molaire de l'entité = 249.6 g/mol")));
 }
 
 // The save command suggests a name of the subject and the date, and writes the PDF there; read
