@@ -1,10 +1,11 @@
 // Measures the program beside a plain Qt program of as many standard widgets: the time from the
 // process start to the main window painted, and the peak resident memory, as medians over a few
-// starts of each; then one compute click of every calculator. It prints its figures and their
-// ratios; nothing is asserted.
+// starts of each; then one compute click of every calculator, and the zoom steps of the whole
+// program. It prints its figures and their ratios; nothing is asserted.
 #include "computeclicks.h"
 #include "plainprogram.h"
 #include "processrun.h"
+#include "zoomsteps.h"
 
 #include "app/startup.h"
 
@@ -99,6 +100,12 @@ int RunParent()
         out << QStringLiteral("  %1 %2 µs\n")
                    .arg(timing.calculator, -32)
                    .arg(timing.microseconds, 0, 'f', 1);
+
+    out << "one zoom step of all " << windows << " windows, the shown one painted again:\n";
+    for (const ZoomTiming &timing : TimeZoomSteps())
+        out << QStringLiteral("  %1 %2 ms\n")
+                   .arg(timing.step, -32)
+                   .arg(timing.milliseconds, 6, 'f', 1);
     return 0;
 }
 

@@ -1,10 +1,12 @@
 // Renders every window of the program to PNG at the size it was drawn at, the calculators with a
-// worked example filled in, and one calculator's help enlarged. For the README and for looking
-// at the windows as a teacher would. Usage: tavorine_screenshots <output folder>
+// worked example filled in, one calculator's help enlarged and one calculator at 200 % zoom. For
+// the README and for looking at the windows as a teacher would. Usage: tavorine_screenshots <output
+// folder>
 #include "workedexamples.h"
 
 #include "app/startup.h"
 #include "runtime/form.h"
+#include "runtime/zoom.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +20,7 @@ bool Save(QWidget *window, const QDir &folder, const QString &name)
     auto *form = qobject_cast<Form *>(window);
     if (form) {
         window->setWindowState(Qt::WindowNoState);
-        window->resize(form->designSize());
+        window->resize(Zoomed(form->designSize()));
     }
     const QString path = folder.filePath(name + QStringLiteral(".png"));
     const bool saved = window->grab().save(path);
@@ -66,5 +68,12 @@ int main(int argc, char *argv[])
         ok = Save(window, folder, QStringLiteral("Form2-aide")) && ok;
         window->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
     }
+
+    // The dilution window, with its worked example, as a projector shows it at 200 %.
+    SetZoomPercent(200);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == u"Form3")
+            ok = Save(window, folder, QStringLiteral("Form3-200")) && ok;
+    ResetZoom();
     return ok ? 0 : 1;
 }

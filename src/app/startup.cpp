@@ -15,6 +15,7 @@
 #include "quantities/quantityhelpwindow.h"
 #include "quantities/quantitywindow.h"
 #include "runtime/navigation.h"
+#include "runtime/zoomkeys.h"
 #include "solutions/commercialsolutionwindow.h"
 #include "solutions/dilutionwindow.h"
 #include "solutions/solidsolutewindow.h"
@@ -107,5 +108,6 @@ void StartUp()
                                        ConcentrationHelpPage::MolarFromMass})
         windows.concentration->lendMemo(page, windows.concentrationHelp->memo(page));
 
+    InstallZoomKeys();
     windows.mainMenu->showMaximized();
 }

@@ -1,5 +1,7 @@
 #include "calculator/helppanel.h"
 
+#include "runtime/zoom.h"
+
 #include <QEvent>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -20,21 +22,24 @@ void HelpPanel::enlarge()
     m_design.box->setGeometry(m_window->rect());
     if (m_design.raiseWhenEnlarged)
         m_design.box->raise();
-    m_design.memo->resize(m_design.enlargedMemo);
+    m_design.memo->resize(Zoomed(m_design.enlargedMemo));
 }
 
 void HelpPanel::restore()
 {
     m_enlarged = false;
-    m_design.box->setGeometry(m_design.restoredBox);
+    PlaceAtDesign(m_design.box, m_design.restoredBox);
     for (QWidget *control : m_design.hiddenWhileEnlarged)
         control->show();
-    m_design.memo->setGeometry(m_design.restoredMemo);
+    PlaceAtDesign(m_design.memo, m_design.restoredMemo);
 }
 
 bool HelpPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_enlarged && watched == m_window && event->type() == QEvent::Resize)
         m_design.box->setGeometry(m_window->rect());
+    // The zoom put the box and the memo back at their drawn places: enlarged, they fill again.
+    if (m_enlarged && watched == m_window && IsZoomChange(event))
+        enlarge();
     return QObject::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "controls/symbollabel.h"
 
+#include "runtime/zoom.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -247,6 +249,7 @@ QList<SymbolLabel::ShownRun> SymbolLabel::shownRuns() const
     const QColor windowText = palette().color(foregroundRole());
     const auto orText = [&](const QColor &color) { return color.isValid() ? color : windowText; };
     QList<ShownRun> shown;
+    // The three fonts keep what they were given; they are drawn at the program's zoom level.
     for (SymbolCaption::Run &run : SymbolCaption::CutIntoRuns(m_caption)) {
         ShownRun item;
         switch (run.kind) {
@@ -255,21 +258,21 @@ QList<SymbolLabel::ShownRun> SymbolLabel::shownRuns() const
             item.color = windowText;
             break;
         case RunKind::Strong:
-            item.font = m_strongFont;
+            item.font = Zoomed(m_strongFont);
             item.color = orText(m_strongColor);
             break;
         case RunKind::Raised:
         case RunKind::Lowered:
-            item.font = LegibleSmallFont(m_smallFont);
+            item.font = Zoomed(LegibleSmallFont(m_smallFont));
             item.color = orText(m_smallColor);
             run.text = WithMinusSigns(run.text, item.font);
             break;
         case RunKind::Symbol:
-            item.font = m_symbolFont;
+            item.font = Zoomed(m_symbolFont);
             item.color = orText(m_symbolColor);
             if (!ShowsSymbolLettersItself(m_symbolFont)) {
                 run.text = SymbolCaption::SymbolFaceLetters(run.text);
-                item.font = FaceWithLetters(m_symbolFont, run.text, font());
+                item.font = FaceWithLetters(item.font, run.text, font());
             }
             break;
         }

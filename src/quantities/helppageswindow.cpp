@@ -4,6 +4,7 @@
 #include "runtime/limitedmemo.h"
 #include "runtime/standardbuttons.h"
 #include "runtime/widgetfactory.h"
+#include "runtime/zoom.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -56,12 +57,24 @@ void HelpPagesWindow::resizeEvent(QResizeEvent *event)
     placeControls();
 }
 
+bool HelpPagesWindow::event(QEvent *event)
+{
+    const bool handled = Form::event(event);
+    if (IsZoomChange(event))
+        placeControls();
+    return handled;
+}
+
 void HelpPagesWindow::placeControls()
 {
     if (!pageControl)
         return;
-    const int right = width() - Margin;
-    quitButton->move(right - ButtonSize.width(), Margin);
-    aboutButton->move(right - 2 * ButtonSize.width() - Margin, Margin);
-    pageControl->setGeometry(Margin, PagesTop, width() - 2 * Margin, height() - PagesTop - Margin);
+    // Margins and buttons at the zoom level; the page control fills what the window leaves.
+    const int margin = Zoomed(Margin);
+    const QSize button = Zoomed(ButtonSize);
+    const int right = width() - margin;
+    quitButton->setGeometry({{right - button.width(), margin}, button});
+    aboutButton->setGeometry({{right - 2 * button.width() - margin, margin}, button});
+    const int pagesTop = Zoomed(PagesTop);
+    pageControl->setGeometry(margin, pagesTop, width() - 2 * margin, height() - pagesTop - margin);
 }

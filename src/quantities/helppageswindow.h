@@ -41,6 +41,8 @@ protected:
     QPlainTextEdit *memoAt(int page) const { return memos[page]; }
 
     void resizeEvent(QResizeEvent *event) override;
+    // At a new zoom level the controls are placed again.
+    bool event(QEvent *event) override;
 
 private:
     void placeControls();

@@ -2,6 +2,7 @@
 
 #include "runtime/standardbuttons.h"
 #include "runtime/widgetfactory.h"
+#include "runtime/zoom.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -54,14 +55,27 @@ void TabbedCalculatorWindow::resizeEvent(QResizeEvent *event)
     placeControls();
 }
 
+bool TabbedCalculatorWindow::event(QEvent *event)
+{
+    const bool handled = Form::event(event);
+    if (IsZoomChange(event))
+        placeControls();
+    return handled;
+}
+
 void TabbedCalculatorWindow::placeControls()
 {
     if (!pageControl)
         return;
-    const int right = width() - Margin;
-    quitButton->move(right - ButtonSize.width(), Margin);
-    aboutButton->move(right - 2 * ButtonSize.width() - ButtonGap, Margin);
-    group->setGeometry(Margin, GroupTop, width() - 2 * Margin, height() - GroupTop - Margin);
-    pageControl->setGeometry(Margin, PagesTop, group->width() - 2 * Margin,
-                             group->height() - PagesTop - Margin);
+    // Margins and buttons at the zoom level; the group fills what the window leaves.
+    const int margin = Zoomed(Margin);
+    const QSize button = Zoomed(ButtonSize);
+    const int right = width() - margin;
+    quitButton->setGeometry({{right - button.width(), margin}, button});
+    aboutButton->setGeometry({{right - 2 * button.width() - Zoomed(ButtonGap), margin}, button});
+    const int groupTop = Zoomed(GroupTop);
+    group->setGeometry(margin, groupTop, width() - 2 * margin, height() - groupTop - margin);
+    const int pagesTop = Zoomed(PagesTop);
+    pageControl->setGeometry(margin, pagesTop, group->width() - 2 * margin,
+                             group->height() - pagesTop - margin);
 }

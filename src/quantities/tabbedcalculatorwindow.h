@@ -21,6 +21,8 @@ protected:
     void showFirst(const TabCalculator *calculator);
 
     void resizeEvent(QResizeEvent *event) override;
+    // At a new zoom level the controls are placed again.
+    bool event(QEvent *event) override;
 
 private:
     // The group fills the window below the buttons, so that every tab's caption shows.

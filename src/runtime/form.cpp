@@ -1,5 +1,7 @@
 #include "runtime/form.h"
 
+#include "runtime/zoom.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -49,6 +51,22 @@ void Form::setVisible(bool visible)
             setWindowState(windowState() | Qt::WindowMaximized);
     }
     QDialog::setVisible(visible);
+}
+
+bool Form::event(QEvent *event)
+{
+    // At a new zoom level, a window that is not maximised takes its drawn size times the level.
+    if (IsZoomChange(event)) {
+        const QSize zoomed = Zoomed(m_designSize);
+        if (m_fixed) {
+            setFixedSize(zoomed);
+            if (const QScreen *screen = QGuiApplication::primaryScreen())
+                move(screen->availableGeometry().center() - rect().center());
+        } else if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            resize(zoomed);
+        }
+    }
+    return QDialog::event(event);
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

@@ -20,6 +20,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // The About box is the one fixed-size window.
     void makeFixedDialog();

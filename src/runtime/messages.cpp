@@ -1,5 +1,7 @@
 #include "runtime/messages.h"
 
+#include "runtime/zoom.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -9,6 +11,7 @@ void ShowBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    ZoomWindow(&box);
     box.exec();
 }
 
