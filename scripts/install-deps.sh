@@ -10,6 +10,7 @@ packages=(
   fonts-urw-base35 qt6-translations-l10n
   clang clang-format appstream desktop-file-utils dpkg-dev file lintian
   xvfb xauth
+  poppler-utils
 )
 
 missing=()

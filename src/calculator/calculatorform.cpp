@@ -1,6 +1,7 @@
 #include "calculator/calculatorform.h"
 
 #include "calculator/accountmemo.h"
+#include "calculator/reportcommands.h"
 #include "controls/symbollabel.h"
 #include "runtime/handlerguard.h"
 #include "runtime/messages.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <utility>
@@ -54,6 +56,19 @@ QString UnitText(const QWidget *unit)
     return unit->accessibleName();
 }
 
+// The unit the report writes after an entry: the one written with its exponents where the
+// entry gives it both ways ("mol/L ou mol.L-1"), otherwise its first.
+QString ReportUnit(const QList<UnitPiece> &units)
+{
+    for (const UnitPiece &unit : units) {
+        if (const auto *symbol = std::get_if<SymbolPiece>(&unit))
+            return symbol->caption;
+    }
+    if (units.isEmpty())
+        return {};
+    return std::get<LabelPiece>(units.constFirst()).text.trimmed();
+}
+
 QLineEdit *BoxOf(const ResultPair &pair, Notation notation)
 {
     return notation == Notation::Scientific ? pair.scientific : pair.decimal;
@@ -64,6 +79,7 @@ QLineEdit *BoxOf(const ResultPair &pair, Notation notation)
 CalculatorForm::CalculatorForm(QWidget *surface, QDialog *window, CalculatorSpec design)
     : QObject(surface)
     , m_design(std::move(design))
+    , m_surface(surface)
     , m_window(window)
 {
     for (const Piece &piece : std::as_const(m_design.pieces))
@@ -89,6 +105,23 @@ CalculatorForm::CalculatorForm(QWidget *surface, QDialog *window, CalculatorSpec
         m_help = new HelpPanel(surface, *m_helpPanel);
     }
     stack();
+    attachReportCommands();
+}
+
+void CalculatorForm::attachReportCommands()
+{
+    std::function<void()> showHelp;
+    if (m_help)
+        showHelp = [this] { m_help->enlarge(); };
+    else if (m_design.helpWindow)
+        showHelp = [window = *m_design.helpWindow] { OpenWindow(window); };
+    // The memo of a help window lent later stays that window's own.
+    QList<QWidget *> boxes;
+    if (m_memo)
+        boxes << m_memo;
+    for (const ResultPair &pair : std::as_const(m_results))
+        boxes << pair.scientific << pair.decimal;
+    new ReportCommands(m_surface, {[this] { return m_lastReport; }, showHelp, boxes});
 }
 
 QLineEdit *CalculatorForm::entry(int key) const
@@ -243,7 +276,8 @@ void CalculatorForm::stack()
 void CalculatorForm::compute()
 {
     // Everything is read and computed before anything is written: an error or a refusal leaves
-    // the boxes and the memo as they were.
+    // the boxes and the memo as they were; no report is left.
+    m_lastReport.reset();
     QHash<int, QString> typed;
     for (auto entry = m_entries.cbegin(); entry != m_entries.cend(); ++entry)
         typed.insert(entry.key(), entry.value()->text());
@@ -268,6 +302,41 @@ void CalculatorForm::compute()
         pair->decimal->setText(result.written.decimal);
     }
     writeMemo(account);
+    m_lastReport = report(computation, account);
+}
+
+QString CalculatorForm::reportTitle() const
+{
+    QString title = m_surface->window()->windowTitle().trimmed();
+    for (QWidget *parent = m_surface->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(parent)) {
+            title += QStringLiteral(" — ") + tabs->tabText(tabs->indexOf(m_surface)).trimmed();
+            break;
+        }
+    }
+    return title;
+}
+
+// The entries as typed and the results as written, in the order the calculator shows them.
+LabReport CalculatorForm::report(const Computation &computation, const QStringList &account) const
+{
+    LabReport report{reportTitle(), {}, computation.digits(), {}, account};
+    QHash<int, Written> written;
+    for (const Computation::Result &result : computation.results())
+        written.insert(result.key, result.written);
+    for (const Piece &piece : m_design.pieces) {
+        if (const auto *row = std::get_if<EntryRow>(&piece)) {
+            report.data.append(
+                {row->label.text.trimmed(), computation.typed(row->key), ReportUnit(row->units)});
+        } else if (const auto *group = std::get_if<ResultGroupPiece>(&piece)) {
+            for (const ResultPiece &result : group->results) {
+                if (written.contains(result.key))
+                    report.results.append(
+                        {group->caption.trimmed(), written.value(result.key), result.unit});
+            }
+        }
+    }
+    return report;
 }
 
 void CalculatorForm::refuse(const Refusal &refusal)
@@ -280,6 +349,7 @@ void CalculatorForm::refuse(const Refusal &refusal)
 
 void CalculatorForm::reset()
 {
+    m_lastReport.reset();
     for (QLineEdit *box : std::as_const(m_boxes))
         box->setText(m_design.resetText);
     writeMemo(m_design.resetLines);

@@ -3,6 +3,7 @@
 #include "calculator/computation.h"
 #include "calculator/digitgroup.h"
 #include "calculator/helppanel.h"
+#include "calculator/labreport.h"
 #include "calculator/resultpair.h"
 #include "runtime/navigation.h"
 #include "runtime/widgetfactory.h"
@@ -137,6 +138,8 @@ struct ResultPiece
     // What the value is, with its unit ("masse de soluté solide en g"); each box adds its
     // notation. Left empty, the boxes are named by the calculator itself.
     QString quantity = {};
+    // The unit the lab report writes after the result, as symbol-label markup.
+    QString unit = {};
 };
 
 using ResultLabel = std::variant<LabelPiece, SymbolPiece, RowTitle>;
@@ -203,6 +206,9 @@ struct CalculatorSpec
     std::function<void(Computation &)> formula;
     // The account of a computation the formula finished.
     std::function<QStringList(const Computation &)> account;
+    // The window F1 opens, for a calculator whose help is a window of its own; F1 enlarges the
+    // help strip where there is one.
+    std::optional<WindowName> helpWindow = std::nullopt;
 };
 
 class CalculatorForm : public QObject
@@ -222,6 +228,10 @@ public:
     void reset();
     void verifyDigits();
 
+    // The lab report of the last computation the formula finished; none before the first one,
+    // after a reset and after a refusal or an error.
+    const std::optional<LabReport> &lastReport() const { return m_lastReport; }
+
 private:
     void build(QWidget *surface, const ButtonPiece &piece);
     void build(QWidget *surface, const LabelPiece &piece);
@@ -234,8 +244,13 @@ private:
     void stack();
     void refuse(const Refusal &refusal);
     void writeMemo(const QStringList &lines) const;
+    // The caption of the window, and of the tab when the surface is one.
+    QString reportTitle() const;
+    LabReport report(const Computation &computation, const QStringList &account) const;
+    void attachReportCommands();
 
     CalculatorSpec m_design;
+    QWidget *m_surface;
     QDialog *m_window;
     QHash<int, QLineEdit *> m_entries;
     // The entries and the result boxes, in the order built.
@@ -244,6 +259,7 @@ private:
     DigitGroup m_digits;
     QPlainTextEdit *m_memo = nullptr;
     HelpPanel *m_help = nullptr;
+    std::optional<LabReport> m_lastReport;
     std::optional<HelpPanelSpec> m_helpPanel;
     struct Placed
     {

@@ -134,7 +134,9 @@ CalculatorSpec FormOf(const TabCalculatorSpec &design)
                                 {ResultBoxLeft, ScientificTop, ResultBoxWidth, 32},
                                 names.decimal,
                                 {ResultBoxLeft, DecimalTop, ResultBoxWidth, 32},
-                                hints}}},
+                                hints},
+                               {},
+                               design.result.scientificUnit.caption}},
               };
     return {
         .pieces = pieces,
@@ -146,6 +148,7 @@ CalculatorSpec FormOf(const TabCalculatorSpec &design)
                 computation.write(TabResult, formula(computation));
             },
         .account = design.account,
+        .helpWindow = design.helpWindow,
     };
 }
 

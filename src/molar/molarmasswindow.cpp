@@ -1,6 +1,7 @@
 #include "molar/molarmasswindow.h"
 
 #include "calculator/accountmemo.h"
+#include "calculator/reportcommands.h"
 #include "molar/elementtable.h"
 #include "molar/totaltext.h"
 #include "numbers/numbers.h"
@@ -75,6 +76,20 @@ const std::array<FormulaPair, MolarMassWindow::PairCount> &FormulaPairs()
     return pairs;
 }
 
+// What each box of the formula row holds, as a screen reader says it and the report lists it;
+// pairs are numbered from 1.
+QString SymbolBoxName(int pair)
+{
+    return QStringLiteral("symbole de l'élément %1").arg(pair);
+}
+QString CountBoxName(int pair)
+{
+    return QStringLiteral("nombre d'entités de l'élément %1").arg(pair);
+}
+const QString MultiplierBoxName = QStringLiteral("nombre de groupes entre parenthèses");
+const QString MolarMassName = QStringLiteral("masse molaire de l'entité");
+const QString MolarMassUnit = QStringLiteral("g/mol");
+
 } // namespace
 
 MolarMassWindow::MolarMassWindow()
@@ -93,12 +108,11 @@ MolarMassWindow::MolarMassWindow()
         symbolEdits[i] = NewEdit(this, pair.symbolName, pair.symbol,
                                  {pair.symbolLeft, 136, pair.symbolWidth, 54}, symbol);
         symbolEdits[i]->setToolTip(pair.symbolHint);
-        symbolEdits[i]->setAccessibleName(QStringLiteral("symbole de l'élément %1").arg(i + 1));
+        symbolEdits[i]->setAccessibleName(SymbolBoxName(i + 1));
         countEdits[i] =
             NewEdit(this, pair.countName, pair.count, {pair.symbolLeft + 64, 192, 33, 37}, count);
         countEdits[i]->setToolTip(pair.countHint);
-        countEdits[i]->setAccessibleName(
-            QStringLiteral("nombre d'entités de l'élément %1").arg(i + 1));
+        countEdits[i]->setAccessibleName(CountBoxName(i + 1));
     }
     for (const auto &[name, text, left] :
          {std::tuple{"Label4", u"(", 336}, {"Label5", u")", 568}}) {
@@ -107,7 +121,7 @@ MolarMassWindow::MolarMassWindow()
         bracketLabel->setAlignment(Qt::AlignCenter);
     }
     groupMultiplierEdit = NewEdit(this, "Edit12", QStringLiteral("5"), {600, 192, 33, 37}, count);
-    groupMultiplierEdit->setAccessibleName(QStringLiteral("nombre de groupes entre parenthèses"));
+    groupMultiplierEdit->setAccessibleName(MultiplierBoxName);
 
     QPushButton *computeButton =
         NewButton(this, "Button2", QStringLiteral("VALIDER"), {440, 240, 113, 25}, Fonts::Bold16);
@@ -118,8 +132,8 @@ MolarMassWindow::MolarMassWindow()
     molarMassEdit =
         NewEdit(this, "Edit9", QStringLiteral("249.6"), {432, 288, 121, 32}, Fonts::Plain19);
     molarMassLabel->setBuddy(molarMassEdit);
-    molarMassEdit->setAccessibleName(QStringLiteral("masse molaire de l'entité, en g/mol"));
-    NewLabel(this, "Label3", QStringLiteral("g/mol"), {568, 288}, {24});
+    molarMassEdit->setAccessibleName(MolarMassName + QStringLiteral(", en ") + MolarMassUnit);
+    NewLabel(this, "Label3", MolarMassUnit, {568, 288}, {24});
     NewCalculatorButton(this, "Button53", QStringLiteral("calculatrice WINDOWS"),
                         {64, 328, 313, 25}, Fonts::Plain19);
 
@@ -147,10 +161,12 @@ MolarMassWindow::MolarMassWindow()
                             {resetButton, &MolarMassWindow::reset},
                             {computeButton, &MolarMassWindow::compute},
                         });
+    new ReportCommands(this, {[this] { return lastReport; }, {}, {accountMemo, molarMassEdit}});
 }
 
 void MolarMassWindow::reset()
 {
+    lastReport.reset();
     WriteLines(accountMemo, {QStringLiteral(" vous trouverez ici le détail des calculs "),
                              QStringLiteral("effectués par l ordinateur")});
     for (QLineEdit *symbolEdit : symbolEdits)
@@ -164,7 +180,8 @@ void MolarMassWindow::reset()
 void MolarMassWindow::compute()
 {
     // Every count is read before anything is written: a box that is not a whole number ends
-    // the computation here, and the window keeps what it shows.
+    // the computation here, and the window keeps what it shows; it has no report then.
+    lastReport.reset();
     std::array<int, PairCount> counts{};
     for (int i = 0; i < PairCount; ++i)
         counts[i] = StrToInt(countEdits[i]->text());
@@ -204,4 +221,17 @@ void MolarMassWindow::compute()
           << Underscores(RuleLength);
     molarMassEdit->setText(totalText);
     AppendLines(accountMemo, lines);
+    lastReport = report(lines, totalText);
+}
+
+LabReport MolarMassWindow::report(const QStringList &account, const QString &totalText) const
+{
+    LabReport report{windowTitle().trimmed(), {}, std::nullopt, {}, account};
+    for (int i = 0; i < PairCount; ++i) {
+        report.data.append({SymbolBoxName(i + 1), symbolEdits[i]->text(), {}});
+        report.data.append({CountBoxName(i + 1), countEdits[i]->text(), {}});
+    }
+    report.data.append({MultiplierBoxName, groupMultiplierEdit->text(), {}});
+    report.results.append({MolarMassName, {{}, totalText}, MolarMassUnit});
+    return report;
 }

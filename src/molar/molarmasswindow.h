@@ -1,8 +1,10 @@
 #pragma once
 
+#include "calculator/labreport.h"
 #include "runtime/form.h"
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,6 +24,9 @@ public:
 private:
     void reset();
     void compute();
+    // The lab report of the last computation: the formula as typed, the total and the lines
+    // the computation appended to the memo.
+    LabReport report(const QStringList &account, const QString &totalText) const;
 
     // The formula row, pair by pair: the element's symbol, and its count written below it.
     std::array<QLineEdit *, PairCount> symbolEdits{};
@@ -30,4 +35,6 @@ private:
     QLineEdit *groupMultiplierEdit = nullptr;
     QLineEdit *molarMassEdit = nullptr;
     QPlainTextEdit *accountMemo = nullptr;
+    // None before the first computation, after a reset and after a count that was refused.
+    std::optional<LabReport> lastReport;
 };

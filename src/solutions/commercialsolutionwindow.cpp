@@ -86,9 +86,10 @@ ResultGroupPiece ResultGroup(const ResultGroupDesign &design)
         .boxFont = ResultFont,
         .results =
             {
-                {design.litres, design.litresBoxes, design.quantity + QStringLiteral(" en L")},
+                {design.litres, design.litresBoxes, design.quantity + QStringLiteral(" en L"),
+                 QStringLiteral("L")},
                 {design.millilitres, design.millilitresBoxes,
-                 design.quantity + QStringLiteral(" en mL")},
+                 design.quantity + QStringLiteral(" en mL"), QStringLiteral("mL")},
             },
     };
     const struct

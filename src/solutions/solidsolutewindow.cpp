@@ -249,10 +249,12 @@ CalculatorSpec Design()
                         {
                             {Kilograms,
                              {"Edit24", {232, 36, 193, 32}, "Edit26", {232, 76, 193, 32}, hints},
-                             QStringLiteral("masse de soluté solide en kg")},
+                             QStringLiteral("masse de soluté solide en kg"),
+                             QStringLiteral("kg")},
                             {Grams,
                              {"Edit25", {504, 32, 185, 32}, "Edit27", {504, 76, 185, 32}, hints},
-                             QStringLiteral("masse de soluté solide en g")},
+                             QStringLiteral("masse de soluté solide en g"),
+                             QStringLiteral("g")},
                         },
                 },
                 // The help box, which holds the account. Enlarged, it covers everything but

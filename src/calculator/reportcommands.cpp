@@ -1,0 +1,188 @@
+#include "calculator/reportcommands.h"
+
+#include "calculator/reportpage.h"
+#include "runtime/handlerguard.h"
+#include "runtime/messages.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <QStandardPaths>
+
+namespace {
+
+const QKeySequence CopyKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+const QKeySequence PrintKeys(Qt::CTRL | Qt::Key_P);
+const QKeySequence HelpKey(Qt::Key_F1);
+
+const QString CopyText = QStringLiteral("Copier le compte rendu");
+const QString PrintText = QStringLiteral("Imprimer le compte rendu…");
+const QString SaveText = QStringLiteral("Enregistrer le compte rendu en PDF…");
+
+// The box's own context menu (undo, copy, select all…), or an empty one for other widgets.
+QMenu *StandardMenu(QWidget *box)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        return edit->createStandardContextMenu();
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
+        return memo->createStandardContextMenu();
+    return new QMenu(box);
+}
+
+QString CannotWriteText(const QString &path)
+{
+    return QStringLiteral("Impossible d'écrire le fichier « %1 ».")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+QString AskPdfPath(QWidget *parent, const QString &suggestedName)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog dialog(parent, QStringLiteral("Enregistrer le compte rendu en PDF"), folder,
+                       QStringLiteral("Documents PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+ReportCommands::ReportCommands(QWidget *calculator, ReportSource source,
+                               PdfPathChooser choosePdfPath)
+    : QObject(calculator)
+    , m_calculator(calculator)
+    , m_source(std::move(source))
+    , m_choosePdfPath(std::move(choosePdfPath))
+{
+    const auto addShortcut = [this](const QKeySequence &keys, void (ReportCommands::*command)()) {
+        auto *shortcut = new QShortcut(keys, m_calculator);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, command] { RunGuarded([&] { (this->*command)(); }); });
+    };
+    addShortcut(CopyKeys, &ReportCommands::copyReport);
+    addShortcut(PrintKeys, &ReportCommands::printReport);
+    if (m_source.showHelp) {
+        auto *help = new QShortcut(HelpKey, m_calculator);
+        help->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(help, &QShortcut::activated, this, [this] { RunGuarded(m_source.showHelp); });
+    }
+    // A memo's mouse menu is asked for on its viewport, the keyboard's on the memo itself.
+    for (QWidget *box : std::as_const(m_source.boxes)) {
+        box->installEventFilter(this);
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
+            area->viewport()->installEventFilter(this);
+    }
+}
+
+void ReportCommands::setPdfPathChooser(PdfPathChooser choosePdfPath)
+{
+    m_choosePdfPath = std::move(choosePdfPath);
+}
+
+QStringList ReportCommands::EntryTexts()
+{
+    return {CopyText, PrintText, SaveText};
+}
+
+std::optional<LabReport> ReportCommands::reportOrSay(const QString &action) const
+{
+    std::optional<LabReport> report = m_source.report();
+    if (!report)
+        ShowMessage(QStringLiteral("Aucun calcul à %1 : faites d'abord un calcul.").arg(action));
+    return report;
+}
+
+void ReportCommands::copyReport()
+{
+    const std::optional<LabReport> report = reportOrSay(QStringLiteral("copier"));
+    if (!report)
+        return;
+    auto *data = new QMimeData;
+    data->setText(LabReportText(*report));
+    data->setHtml(LabReportHtml(*report));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void ReportCommands::printReport()
+{
+    const std::optional<LabReport> report = reportOrSay(QStringLiteral("imprimer"));
+    if (!report)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    SetReportPage(&printer);
+    printer.setDocName(report->title);
+    printer.setCreator(QGuiApplication::applicationDisplayName());
+    QPrintDialog dialog(&printer, m_calculator->window());
+    dialog.setWindowTitle(QStringLiteral("Imprimer le compte rendu"));
+    // The report is one page: there is no range or selection to choose.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!DrawReportPage(&printer, *report, QDate::currentDate())) {
+        const QString file = printer.outputFileName();
+        ShowMessage(file.isEmpty() ? QStringLiteral("Impossible d'imprimer le compte rendu.")
+                                   : CannotWriteText(file));
+    }
+}
+
+void ReportCommands::saveReportAsPdf()
+{
+    const std::optional<LabReport> report = reportOrSay(QStringLiteral("enregistrer"));
+    if (!report)
+        return;
+    const QDate today = QDate::currentDate();
+    const QString path =
+        m_choosePdfPath(m_calculator->window(), ReportFileName(report->title, today));
+    if (path.isEmpty())
+        return;
+    if (!WriteReportPdf(path, *report, today))
+        ShowMessage(CannotWriteText(path));
+}
+
+void ReportCommands::addEntries(QMenu *menu)
+{
+    menu->addSeparator();
+    const auto addEntry = [this, menu](const QString &text, const QKeySequence &keys,
+                                       void (ReportCommands::*command)()) {
+        QAction *action = menu->addAction(text);
+        // The keys are shown as a reminder; the calculator's shortcuts are the ones that act.
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(!keys.isEmpty());
+        connect(action, &QAction::triggered, this,
+                [this, command] { RunGuarded([&] { (this->*command)(); }); });
+    };
+    addEntry(CopyText, CopyKeys, &ReportCommands::copyReport);
+    addEntry(PrintText, PrintKeys, &ReportCommands::printReport);
+    addEntry(SaveText, {}, &ReportCommands::saveReportAsPdf);
+}
+
+bool ReportCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ContextMenu)
+        return QObject::eventFilter(watched, event);
+    auto *box = static_cast<QWidget *>(watched);
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(box->parentWidget());
+        area && area->viewport() == box)
+        box = area;
+    QMenu *menu = StandardMenu(box);
+    addEntries(menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+    return true;
+}

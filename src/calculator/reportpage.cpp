@@ -1,0 +1,74 @@
+#include "calculator/reportpage.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace {
+
+constexpr qreal MarginMillimetres = 20;
+constexpr qreal FontPoints = 11;
+
+} // namespace
+
+void SetReportPage(QPagedPaintDevice *device)
+{
+    const QMarginsF margins(MarginMillimetres, MarginMillimetres, MarginMillimetres,
+                            MarginMillimetres);
+    device->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
+                                      QPageLayout::Millimeter));
+}
+
+bool DrawReportPage(QPagedPaintDevice *device, const LabReport &report, QDate date)
+{
+    QTextDocument document;
+    // Laid out for the device itself, so that points and pixels of the page are the device's.
+    document.documentLayout()->setPaintDevice(device);
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(FontPoints);
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setHtml(LabReportHtml(report, date));
+
+    // A long account is drawn smaller rather than cut or carried over to a second page: the
+    // lines are laid out wider by as much as they are then shrunk, so they still fill the width.
+    const QSizeF page(device->width(), device->height());
+    document.setTextWidth(page.width());
+    qreal scale = 1;
+    if (document.size().height() > page.height()) {
+        scale = page.height() / document.size().height();
+        document.setTextWidth(page.width() / scale);
+    }
+
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    painter.scale(scale, scale);
+    document.drawContents(&painter);
+    return painter.end();
+}
+
+bool WriteReportPdf(const QString &path, const LabReport &report, QDate date)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter writer(&file);
+    writer.setTitle(report.title);
+    writer.setCreator(QGuiApplication::applicationDisplayName());
+    SetReportPage(&writer);
+    if (!DrawReportPage(&writer, report, date)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
