@@ -61,7 +61,7 @@ EntryRow Row(Entry key, const char *labelName, const char *boxName, int top, int
 
 CalculatorSpec Fake(bool withHelp)
 {
-    CalculatorSpec spec{
+    CalculatorSpec design{
         .pieces =
             {
                 ButtonPiece{Action::Reset, "Reset", u"nouveau"_s, {10, 0, 80, 24}},
@@ -101,7 +101,7 @@ CalculatorSpec Fake(bool withHelp)
         .account = Account,
     };
     if (withHelp) {
-        spec.pieces << HelpStripPiece{
+        design.pieces << HelpStripPiece{
             .name = "Help",
             .caption = u"aide"_s,
             .place = {10, 250, 300, 80},
@@ -117,7 +117,7 @@ CalculatorSpec Fake(bool withHelp)
             .restoredMemo = {10, 50, 280, 24},
         };
     }
-    return spec;
+    return design;
 }
 
 // A window holding the fake calculator.
