@@ -1,7 +1,7 @@
-// Measures the program beside a plain Qt program of as many standard widgets: the time from the
-// process start to the main window painted, and the peak resident memory, as medians over
-// alternating starts of each; then one compute click of every calculator, and the zoom steps of
-// the whole program. It prints its figures and their ratios; nothing is asserted.
+// Measures the program beside a plain Qt program of as many standard controls of each kind:
+// the time from the process start to the main window painted, and the peak resident memory, as
+// medians over alternating starts of each; then one compute click of every calculator, and the zoom
+// steps of the whole program. It prints its figures and their ratios; nothing is asserted.
 #include "computeclicks.h"
 #include "plainprogram.h"
 #include "processrun.h"
@@ -30,18 +30,14 @@ QWidget *MainWindow()
     return nullptr;
 }
 
-// What start-up builds: the windows and every widget in them.
-QPair<int, int> CountWidgets()
+// The windows start-up builds.
+QList<QWidget *> Windows()
 {
-    int windows = 0;
-    int widgets = 0;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->inherits("QDialog"))
-            continue;
-        ++windows;
-        widgets += int(window->findChildren<QWidget *>().size());
-    }
-    return {windows, widgets};
+    QList<QWidget *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->inherits("QDialog"))
+            windows << window;
+    return windows;
 }
 
 template <typename T> T Median(QList<T> values)
@@ -54,10 +50,17 @@ int RunParent()
 {
     QTextStream out(stdout);
     StartUp();
-    const auto [windows, widgets] = CountWidgets();
-    out << "start-up builds " << windows << " windows holding " << widgets << " widgets\n";
+    const QList<QWidget *> programWindows = Windows();
+    const int windows = int(programWindows.size());
+    int widgets = 0;
+    for (const QWidget *window : programWindows)
+        widgets += int(window->findChildren<QWidget *>().size());
+    const ControlCensus census = TakeCensus(programWindows);
+    out << "start-up builds " << windows << " windows holding " << widgets
+        << " widgets; their controls, built alike by the plain program:\n  " << CensusText(census)
+        << "\n";
 
-    const QString counts = QString::number(windows) + u',' + QString::number(widgets);
+    const QString counts = QString::number(windows) + u';' + CensusText(census);
     const QList<QPair<QString, QString>> runs = {
         {QStringLiteral("Tavorine"), ProgramMode},
         {QStringLiteral("plain Qt, design faces"), PlainWithFacesMode + counts},
@@ -125,8 +128,8 @@ int main(int argc, char *argv[])
     if (mode.startsWith(PlainMode)) {
         const bool designFaces = mode.startsWith(PlainWithFacesMode);
         const QStringList counts =
-            mode.mid(designFaces ? PlainWithFacesMode.size() : PlainMode.size()).split(u',');
-        BuildPlainProgram(counts.value(0).toInt(), counts.value(1).toInt(), designFaces);
+            mode.mid(designFaces ? PlainWithFacesMode.size() : PlainMode.size()).split(u';');
+        BuildPlainProgram(counts.value(0).toInt(), CensusFromText(counts.value(1)), designFaces);
         ReportPainted(MainWindow());
         return 0;
     }

@@ -13,12 +13,14 @@ namespace {
 constexpr int TitleLeft = 8;    // where the title starts, from the group's left edge
 constexpr int TitlePadding = 2; // the blank either side of the title, cutting the frame line
 
-// The colour a tab page shows: the style paints it as the page control's frame.
-QColor PageColour(const QTabWidget *pages)
+// The colour a tab page shows: the style paints it as the page control's frame. The sample is
+// small: a frame of 48 px or more is outlined in enough spans that the raster engine hands the
+// fill to a pool of threads, started for it and waited for.
+QColor PaintedPageColour(const QTabWidget *pages)
 {
     QStyleOptionTabWidgetFrame option;
     option.initFrom(pages);
-    option.rect = QRect(0, 0, 48, 48);
+    option.rect = QRect(0, 0, 24, 24);
     option.shape = pages->tabBar()->shape();
     QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(pages->palette().color(QPalette::Window));
@@ -29,8 +31,9 @@ QColor PageColour(const QTabWidget *pages)
 }
 
 // The colour that shows beneath a widget: that of the first enclosing widget that paints its
-// background, or of the tab page it lies on.
-QColor ColourBeneath(const QWidget *widget)
+// background, or of the tab page it lies on (pageColour(page control)).
+template <typename PageColourOf>
+QColor ColourBeneath(const QWidget *widget, const PageColourOf &pageColour)
 {
     for (const QWidget *under = widget->parentWidget(); under; under = under->parentWidget()) {
         if (under->autoFillBackground() || under->isWindow())
@@ -38,7 +41,7 @@ QColor ColourBeneath(const QWidget *widget)
         const QWidget *stack = under->parentWidget();
         if (qobject_cast<const QStackedWidget *>(stack))
             if (const auto *pages = qobject_cast<const QTabWidget *>(stack->parentWidget()))
-                return PageColour(pages);
+                return pageColour(pages);
     }
     return widget->palette().color(QPalette::Window);
 }
@@ -103,10 +106,22 @@ void DesignStyle::polish(QWidget *widget)
     auto *group = qobject_cast<QGroupBox *>(widget);
     if (!group || !group->autoFillBackground())
         return;
-    const QColor beneath = ColourBeneath(group);
+    const QColor beneath =
+        ColourBeneath(group, [this](const QTabWidget *pages) { return pageColour(pages); });
     if (group->palette().color(QPalette::Window) == beneath)
         return;
     QPalette palette = group->palette();
     palette.setColor(QPalette::Window, beneath);
     group->setPalette(palette);
+}
+
+QColor DesignStyle::pageColour(const QTabWidget *pages)
+{
+    // Every group of a page control's pages sits on the same colour: paint it once for each
+    // style, palette and shape of the page control.
+    const PageLook look{pages->style(), pages->palette().cacheKey(), int(pages->tabBar()->shape())};
+    PageColour &known = m_pageColours[pages];
+    if (!known.colour.isValid() || known.look != look)
+        known = {look, PaintedPageColour(pages)};
+    return known.colour;
 }

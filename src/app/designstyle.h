@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QProxyStyle>
+
+class QTabWidget;
 
 // The desktop's style, with the group boxes of the windows' design: the title stands on the
 // frame line, a blank either side cutting it, so that controls placed close under the top of a
@@ -19,4 +22,23 @@ public:
                             QPainter *painter, const QWidget *widget) const override;
     void polish(QWidget *widget) override;
     using QProxyStyle::polish;
+
+private:
+    // What the colour of a page control's pages is painted from.
+    struct PageLook
+    {
+        const QStyle *style = nullptr;
+        qint64 palette = 0;
+        int shape = 0;
+        bool operator==(const PageLook &) const = default;
+    };
+    struct PageColour
+    {
+        PageLook look;
+        QColor colour;
+    };
+
+    QColor pageColour(const QTabWidget *pages);
+
+    QHash<const QTabWidget *, PageColour> m_pageColours;
 };

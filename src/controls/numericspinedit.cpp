@@ -4,7 +4,6 @@
 #include "runtime/decimalseparator.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -22,6 +21,32 @@ int DecimalsOf(double step)
             return decimals;
     }
     return UnroundedDecimals;
+}
+
+// Blanks, a sign ("-" only where negative values are allowed), digits, at most one separator
+// followed by digits, blanks; each part may be missing. Read by hand: a regular expression was
+// compiled at every call, and its library loaded at start, when the spin box is first given a
+// value.
+bool HasNumberShape(const QString &text, bool negativeAllowed)
+{
+    const QChar separator = DecimalSeparator();
+    qsizetype at = 0;
+    const auto skip = [&](auto belongs) {
+        while (at < text.size() && belongs(text.at(at)))
+            ++at;
+    };
+    const auto isBlank = [](QChar c) { return c.isSpace(); };
+    const auto isDigit = [](QChar c) { return c.isDigit(); };
+    skip(isBlank);
+    if (at < text.size() && (text.at(at) == u'+' || (negativeAllowed && text.at(at) == u'-')))
+        ++at;
+    skip(isDigit);
+    if (at < text.size() && text.at(at) == separator) {
+        ++at;
+        skip(isDigit);
+    }
+    skip(isBlank);
+    return at == text.size();
 }
 
 } // namespace
@@ -95,12 +120,7 @@ double NumericSpinEdit::valueFromText(const QString &text) const
 
 QValidator::State NumericSpinEdit::validate(QString &text, int &) const
 {
-    // A sign (where negative values are allowed), digits and at most one separator.
-    const QString separator = QRegularExpression::escape(QString(DecimalSeparator()));
-    const QString sign = minimum() < 0 ? QStringLiteral("[+-]?") : QStringLiteral("\\+?");
-    const QRegularExpression shape(
-        QStringLiteral("^\\s*%1\\d*(%2\\d*)?\\s*$").arg(sign, separator));
-    if (!shape.match(text).hasMatch())
+    if (!HasNumberShape(text, minimum() < 0))
         return QValidator::Invalid;
     const std::optional<double> number = TryStrToFloat(text);
     if (!number)

@@ -122,6 +122,10 @@ void TestNumericSpinEdit::typing_data()
     QTest::newRow("comma") << QChar(u',') << "12,5" << 12.5 << "12,5";
     QTest::newRow("other separator refused") << QChar(u',') << "1.5" << 15.0 << "15";
     QTest::newRow("letters refused") << QChar(u'.') << "3a" << 3.0 << "3";
+    QTest::newRow("second separator refused") << QChar(u'.') << "1.2.5" << 1.25 << "1.25";
+    QTest::newRow("plus sign") << QChar(u'.') << "+7" << 7.0 << "7";
+    QTest::newRow("minus refused below a minimum of 0") << QChar(u'.') << "-7" << 7.0 << "7";
+    QTest::newRow("blanks around") << QChar(u'.') << " 7 " << 7.0 << "7";
     QTest::newRow("too large takes the maximum") << QChar(u'.') << "250" << 100.0 << "100";
     QTest::newRow("rounded to the step") << QChar(u'.') << "0.1234567" << 0.12346 << "0.12346";
 }
