@@ -1,3 +1,5 @@
+#include "guitest.h"
+
 #include "calculator/labreport.h"
 #include "calculator/reportpage.h"
 
@@ -296,11 +298,8 @@ void TestLabReport::longAccountStaysOnOnePage()
 void TestLabReport::unwritablePathWritesNothing()
 {
     QTemporaryDir folder;
-    const QString blocker = folder.filePath(QStringLiteral("fichier"));
+    const QString blocker = TestSupport::FileInTheWay(folder.path());
     QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("garde");
-    file.close();
 
     QVERIFY(!WriteReportPdf(blocker + QStringLiteral("/compte-rendu.pdf"), Dilution(),
                             QDate(2026, 12, 15)));

@@ -313,11 +313,8 @@ void TestMolarMassReport::unwritablePathIsReported()
 {
     compute({"Cu", "1", "S", "1", "O", "4", "H", "2", "O", "1", "5"});
     QTemporaryDir folder;
-    const QString blocker = folder.filePath(QStringLiteral("fichier"));
+    const QString blocker = FileInTheWay(folder.path());
     QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("garde");
-    file.close();
     const QString path = blocker + QStringLiteral("/compte-rendu.pdf");
     commands()->setPdfPathChooser([&](QWidget *, const QString &) { return path; });
 

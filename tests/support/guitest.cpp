@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -163,6 +165,15 @@ QString ShownText(QWidget *control)
     if (control->inherits("SymbolLabel"))
         return control->property("Caption").toString();
     return {};
+}
+
+QString FileInTheWay(const QString &folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("fichier"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("garde") != 5)
+        QTest::qFail("cannot make the file in the way", __FILE__, __LINE__);
+    return path;
 }
 
 } // namespace TestSupport

@@ -71,4 +71,8 @@ void Type(QWidget *window, const QString &editName, const QString &text);
 // The text of the named edit box.
 QString TextOf(QWidget *window, const QString &editName);
 
+// Puts a regular file "fichier" holding "garde" in the folder and gives its path: nothing can be
+// written below it, even as root, so a path under it is one the program cannot write.
+QString FileInTheWay(const QString &folder);
+
 } // namespace TestSupport
