@@ -1,5 +1,6 @@
 #include "calculator/reportcommands.h"
 
+#include "calculator/calculatorkeys.h"
 #include "calculator/reportpage.h"
 #include "runtime/handlerguard.h"
 #include "runtime/messages.h"
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QShortcut>
 #include <QStandardPaths>
 
 namespace {
@@ -69,18 +69,13 @@ ReportCommands::ReportCommands(QWidget *calculator, ReportSource source,
     , m_choosePdfPath(std::move(choosePdfPath))
 {
     const auto addShortcut = [this](const QKeySequence &keys, void (ReportCommands::*command)()) {
-        auto *shortcut = new QShortcut(keys, m_calculator);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, command] { RunGuarded([&] { (this->*command)(); }); });
+        AddCalculatorKey(m_calculator, keys,
+                         [this, command] { RunGuarded([&] { (this->*command)(); }); });
     };
     addShortcut(CopyKeys, &ReportCommands::copyReport);
     addShortcut(PrintKeys, &ReportCommands::printReport);
-    if (m_source.showHelp) {
-        auto *help = new QShortcut(HelpKey, m_calculator);
-        help->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(help, &QShortcut::activated, this, [this] { RunGuarded(m_source.showHelp); });
-    }
+    if (m_source.showHelp)
+        AddCalculatorKey(m_calculator, HelpKey, [this] { RunGuarded(m_source.showHelp); });
     // A memo's mouse menu is asked for on its viewport, the keyboard's on the memo itself.
     for (QWidget *box : std::as_const(m_source.boxes)) {
         box->installEventFilter(this);

@@ -39,8 +39,8 @@ class ReportCommands : public QObject
     Q_OBJECT
 
 public:
-    // Gives the calculator (a window, or a tab page of one) its commands; their keys act while
-    // the focus is within it. The commands live as long as the calculator.
+    // Gives the calculator (a window, or a tab page of one) its commands; their keys act as
+    // AddCalculatorKey() says. The commands live as long as the calculator.
     ReportCommands(QWidget *calculator, ReportSource source,
                    PdfPathChooser choosePdfPath = AskPdfPath);
 

@@ -45,6 +45,8 @@ class TestReportCommands : public QObject
 private slots:
     void keysActOnTheCalculatorHoldingTheFocus_data();
     void keysActOnTheCalculatorHoldingTheFocus();
+    void keysFromOutsideEveryCalculator_data();
+    void keysFromOutsideEveryCalculator();
 };
 
 void TestReportCommands::keysActOnTheCalculatorHoldingTheFocus_data()
@@ -74,6 +76,32 @@ void TestReportCommands::keysActOnTheCalculatorHoldingTheFocus()
                                   "Détail des calculs\ncompte\n"));
     QTest::keyClick(box, Qt::Key_F1);
     QCOMPARE(fixture.helpShown, QStringList{title});
+}
+
+void TestReportCommands::keysFromOutsideEveryCalculator_data()
+{
+    QTest::addColumn<bool>("secondShown");
+    QTest::addColumn<QStringList>("helpShown");
+    QTest::newRow("one calculator shows, as the current tab")
+        << false << QStringList{"calculateur 1"};
+    QTest::newRow("two show: neither is meant") << true << QStringList();
+}
+
+// With the focus on the window itself, in no calculator, F1 acts on the one calculator that
+// shows; it does nothing when two show.
+void TestReportCommands::keysFromOutsideEveryCalculator()
+{
+    QFETCH(bool, secondShown);
+    QFETCH(QStringList, helpShown);
+    TwoCalculators fixture;
+    fixture.calculators[1]->setVisible(secondShown);
+    fixture.window.show();
+    fixture.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    fixture.window.setFocus();
+
+    QTest::keyClick(&fixture.window, Qt::Key_F1);
+    QCOMPARE(fixture.helpShown, helpShown);
 }
 
 QTEST_MAIN(TestReportCommands)
