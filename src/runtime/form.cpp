@@ -28,6 +28,14 @@ Form::Form(const QString &name, const QString &caption, QSize designSize)
     setWindowState(Qt::WindowMaximized);
 }
 
+QSize Form::availableClientSize() const
+{
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return QWidget::size();
+    return shownOn->availableGeometry().size() - (frameGeometry().size() - size());
+}
+
 void Form::makeFixedDialog()
 {
     m_fixed = true;
@@ -77,4 +85,15 @@ void Form::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void FitZoomToScreen(QWidget *window)
+{
+    for (QWidget *shown = window ? window->window() : nullptr; shown;
+         shown = shown->parentWidget() ? shown->parentWidget()->window() : nullptr) {
+        if (const auto *form = qobject_cast<const Form *>(shown)) {
+            SetZoomPercent(FittingZoomPercent(form->designSize(), form->availableClientSize()));
+            return;
+        }
+    }
 }

@@ -16,6 +16,9 @@ public:
 
     // The client size the window was drawn at.
     QSize designSize() const { return m_designSize; }
+    // The largest client size the window can take on its screen: the screen's free area less
+    // the window's frame.
+    QSize availableClientSize() const;
 
     void setVisible(bool visible) override;
 
@@ -29,3 +32,7 @@ private:
     QSize m_designSize;
     bool m_fixed = false;
 };
+
+// Ctrl+9: sets the zoom to the largest level at which the window, or the Form it stands over (a
+// message box, a print dialog), fits the free area of its screen. Nothing over no Form.
+void FitZoomToScreen(QWidget *window);

@@ -12,6 +12,8 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -203,6 +205,17 @@ template <typename Visit> void WalkControls(QWidget *control, const Visit &visit
             WalkControls(static_cast<QWidget *>(child), visit);
 }
 
+// The index of the step nearest the level, the smaller one of two as near.
+qsizetype NearestStep(int percent)
+{
+    const QList<int> &levels = ZoomLevels();
+    qsizetype nearest = 0;
+    for (qsizetype i = 1; i < levels.size(); ++i)
+        if (std::abs(levels.at(i) - percent) < std::abs(levels.at(nearest) - percent))
+            nearest = i;
+    return nearest;
+}
+
 QEvent::Type ZoomChangeType()
 {
     static const auto type = QEvent::Type(QEvent::registerEventType());
@@ -225,7 +238,8 @@ int ZoomPercent()
 void SetZoomPercent(int percent)
 {
     ZoomState &state = State();
-    if (percent == state.percent || !ZoomLevels().contains(percent))
+    if (percent == state.percent || percent < ZoomLevels().constFirst()
+        || percent > ZoomLevels().constLast())
         return;
     state.percent = percent;
     if (!state.hintFont)
@@ -239,17 +253,12 @@ void SetZoomPercent(int percent)
 void ZoomIn()
 {
     const QList<int> &levels = ZoomLevels();
-    const qsizetype at = levels.indexOf(ZoomPercent());
-    if (at + 1 < levels.size())
-        SetZoomPercent(levels.at(at + 1));
+    SetZoomPercent(levels.at(std::min(NearestStep(ZoomPercent()) + 1, levels.size() - 1)));
 }
 
 void ZoomOut()
 {
-    const QList<int> &levels = ZoomLevels();
-    const qsizetype at = levels.indexOf(ZoomPercent());
-    if (at > 0)
-        SetZoomPercent(levels.at(at - 1));
+    SetZoomPercent(ZoomLevels().at(std::max<qsizetype>(NearestStep(ZoomPercent()) - 1, 0)));
 }
 
 void ResetZoom()
@@ -257,10 +266,27 @@ void ResetZoom()
     SetZoomPercent(100);
 }
 
+int FittingZoomPercent(QSize designSize, QSize available)
+{
+    const auto fits = [&](int percent) {
+        return ZoomedAt(designSize.width(), percent) <= available.width()
+               && ZoomedAt(designSize.height(), percent) <= available.height();
+    };
+    // Rounding makes the zoomed size grow by uneven steps: try each level, from the largest.
+    for (int percent = ZoomLevels().constLast(); percent > ZoomLevels().constFirst(); --percent)
+        if (fits(percent))
+            return percent;
+    return ZoomLevels().constFirst();
+}
+
+int ZoomedAt(int designPixels, int percent)
+{
+    return percent == 100 ? designPixels : qRound(designPixels * percent / 100.0);
+}
+
 int Zoomed(int designPixels)
 {
-    const int percent = State().percent;
-    return percent == 100 ? designPixels : qRound(designPixels * percent / 100.0);
+    return ZoomedAt(designPixels, State().percent);
 }
 
 QPoint Zoomed(QPoint design)

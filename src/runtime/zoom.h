@@ -20,14 +20,25 @@ class QWidget;
 // drawn place to PlaceAtDesign(), and code that places controls from the window's own size
 // does so again when the window receives the zoom change (IsZoomChange()).
 
-// The levels, from the smallest; 100 is the start.
+// The steps Ctrl++ and Ctrl+- go through, from the smallest; 100 is the start. The level can be
+// any whole percent from the first step to the last.
 const QList<int> &ZoomLevels();
 int ZoomPercent();
-// Sets the level (one of ZoomLevels()) and brings every window to it.
+// Sets the level, a whole percent from 100 to 300, and brings every window to it; a level out of
+// that range is ignored.
 void SetZoomPercent(int percent);
+// One step up or down from the step nearest the level (the smaller one when two are as near), so
+// that a level set to fit a screen goes on by steps.
 void ZoomIn();
 void ZoomOut();
 void ResetZoom();
+
+// The largest level from 100 % to 300 % at which a window drawn at designSize, its size rounded
+// as Zoomed() rounds it, fits in available; 100 % when even the drawn size does not fit.
+int FittingZoomPercent(QSize designSize, QSize available);
+
+// Drawn pixels at a given level, rounded to whole pixels.
+int ZoomedAt(int designPixels, int percent);
 
 // Drawn pixels at the current level, rounded to whole pixels, the same way everywhere.
 int Zoomed(int designPixels);

@@ -1,5 +1,6 @@
 #include "runtime/zoomkeys.h"
 
+#include "runtime/form.h"
 #include "runtime/zoom.h"
 
 #include <QApplication>
@@ -24,14 +25,14 @@ protected:
         if (!watched->isWidgetType())
             return false;
         if (event->type() == QEvent::KeyPress)
-            return zoomByKey(*static_cast<QKeyEvent *>(event));
+            return zoomByKey(*static_cast<QKeyEvent *>(event), static_cast<QWidget *>(watched));
         if (event->type() == QEvent::Wheel)
             return zoomByWheel(*static_cast<QWheelEvent *>(event));
         return false;
     }
 
 private:
-    static bool zoomByKey(QKeyEvent &key)
+    static bool zoomByKey(QKeyEvent &key, QWidget *pressedIn)
     {
         // Shift is how "+" is typed on most keyboards; the keypad's keys count too.
         const Qt::KeyboardModifiers others =
@@ -49,6 +50,10 @@ private:
         case Qt::Key_0:
         case Qt::Key_Agrave: // the key of 0 on a French keyboard, without Shift
             ResetZoom();
+            break;
+        case Qt::Key_9:
+        case Qt::Key_Ccedilla: // the key of 9 on a French keyboard, without Shift
+            FitZoomToScreen(pressedIn);
             break;
         default:
             return false;

@@ -114,6 +114,11 @@ private slots:
     void initTestCase();
     void cleanup();
     void keysStepThroughTheLevels();
+    void stepsGoOnFromTheNearest_data();
+    void stepsGoOnFromTheNearest();
+    void fittingLevel_data();
+    void fittingLevel();
+    void fitKey();
     void wheelAndKeysInAnOpenWindow();
     void scalesControls_data();
     void scalesControls();
@@ -167,6 +172,80 @@ void TestZoom::keysStepThroughTheLevels()
     PressInto(button, Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("+"));
     PressInto(button, Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
     QCOMPARE(ZoomPercent(), 175);
+}
+
+void TestZoom::stepsGoOnFromTheNearest_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("after");
+    QTest::newRow("up from below 125") << 128 << int(Qt::Key_Plus) << 150;
+    QTest::newRow("down from below 125") << 128 << int(Qt::Key_Minus) << 100;
+    QTest::newRow("up from below 150") << 140 << int(Qt::Key_Plus) << 175;
+    QTest::newRow("down from below 150") << 140 << int(Qt::Key_Minus) << 125;
+    QTest::newRow("up from midway, the smaller step nearest") << 225 << int(Qt::Key_Plus) << 250;
+    QTest::newRow("down from midway") << 225 << int(Qt::Key_Minus) << 175;
+    QTest::newRow("up next to the top") << 290 << int(Qt::Key_Plus) << 300;
+    QTest::newRow("down next to the bottom") << 105 << int(Qt::Key_Minus) << 100;
+    QTest::newRow("Ctrl+0") << 137 << int(Qt::Key_0) << 100;
+}
+
+// Any whole percent from 100 to 300 can be the level; the keys go on from the nearest step.
+void TestZoom::stepsGoOnFromTheNearest()
+{
+    QFETCH(int, level);
+    QFETCH(int, key);
+    QFETCH(int, after);
+    SetZoomPercent(level);
+    QCOMPARE(ZoomPercent(), level);
+    SetZoomPercent(99);
+    SetZoomPercent(301);
+    QCOMPARE(ZoomPercent(), level);
+    PressInto(Control(Windows().mainMenu, QStringLiteral("Button44")), Qt::Key(key),
+              Qt::ControlModifier, QString());
+    QCOMPARE(ZoomPercent(), after);
+}
+
+void TestZoom::fittingLevel_data()
+{
+    QTest::addColumn<QSize>("design");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<int>("fitting");
+    // The free area of the screen less a window's frame.
+    QTest::newRow("1024 x 768 projector") << QSize(800, 600) << QSize(1020, 764) << 127;
+    QTest::newRow("1280 x 800 projector") << QSize(800, 600) << QSize(1276, 796) << 132;
+    QTest::newRow("full HD, the height holds it") << QSize(800, 600) << QSize(1916, 1052) << 175;
+    QTest::newRow("4K, no more than 300") << QSize(800, 600) << QSize(3836, 2156) << 300;
+    QTest::newRow("exactly the drawn size") << QSize(760, 580) << QSize(760, 580) << 100;
+    QTest::newRow("smaller than the drawing") << QSize(1000, 660) << QSize(796, 796) << 100;
+    QTest::newRow("upright screen") << QSize(806, 612) << QSize(764, 1020) << 100;
+    // 585 x 1.04 = 608.4, which the zoom rounds to 608.
+    QTest::newRow("rounded down into the screen") << QSize(804, 585) << QSize(1366, 608) << 104;
+}
+
+void TestZoom::fittingLevel()
+{
+    QFETCH(QSize, design);
+    QFETCH(QSize, available);
+    QFETCH(int, fitting);
+    QCOMPARE(FittingZoomPercent(design, available), fitting);
+}
+
+// Ctrl+9 (or the key of 9 on a French keyboard) in a window: the level at which it fits its
+// screen, every control at its place at that level.
+void TestZoom::fitKey()
+{
+    auto *menu = qobject_cast<Form *>(Windows().mainMenu);
+    QWidget *button = Control(menu, QStringLiteral("Button47"));
+    const int fitting = FittingZoomPercent(menu->designSize(), menu->availableClientSize());
+    QVERIFY(fitting > 100);
+    PressInto(button, Qt::Key_9, Qt::ControlModifier, QStringLiteral("9"));
+    QCOMPARE(ZoomPercent(), fitting);
+    QCOMPARE(button->geometry(), QRect(Times(16, fitting), Times(400, fitting), Times(569, fitting),
+                                       Times(73, fitting)));
+    ResetZoom();
+    PressInto(button, Qt::Key_Ccedilla, Qt::ControlModifier, QString());
+    QCOMPARE(ZoomPercent(), fitting);
 }
 
 void TestZoom::wheelAndKeysInAnOpenWindow()
@@ -227,7 +306,7 @@ void TestZoom::scalesControls_data()
         {"help page memo", "Form10", "aidesol"},
     };
     for (const auto &c : controls)
-        for (int percent : {150, 300})
+        for (int percent : {137, 150, 300})
             QTest::addRow("%s at %d %%", c.row, percent)
                 << QString::fromLatin1(c.window) << QString::fromLatin1(c.control) << percent;
 }
