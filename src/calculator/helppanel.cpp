@@ -1,5 +1,6 @@
 #include "calculator/helppanel.h"
 
+#include "runtime/windowscroller.h"
 #include "runtime/zoom.h"
 
 #include <QEvent>
@@ -19,10 +20,12 @@ void HelpPanel::enlarge()
     m_enlarged = true;
     for (QWidget *control : m_design.hiddenWhileEnlarged)
         control->hide();
-    m_design.box->setGeometry(m_window->rect());
     if (m_design.raiseWhenEnlarged)
         m_design.box->raise();
-    m_design.memo->resize(Zoomed(m_design.enlargedMemo));
+    // The help shows from its start, wherever the window was scrolled to.
+    if (WindowScroller *scroller = ScrollerOf(m_window))
+        scroller->scrollTo({});
+    fill();
 }
 
 void HelpPanel::restore()
@@ -32,14 +35,32 @@ void HelpPanel::restore()
     for (QWidget *control : m_design.hiddenWhileEnlarged)
         control->show();
     PlaceAtDesign(m_design.memo, m_design.restoredMemo);
+    // Back in its strip, the box counts as any control does.
+    if (WindowScroller *scroller = ScrollerOf(m_window))
+        scroller->setCovering(nullptr);
+}
+
+void HelpPanel::fill()
+{
+    QPlainTextEdit *memo = m_design.memo;
+    const QSize memoSize = Zoomed(m_design.enlargedMemo);
+    // The box covers the window's whole content, which scrolls when it is larger than what
+    // shows. As drawn, the box is the window's client area, past which the memo may run by a few
+    // pixels in a window narrower than the design; zoomed, the content holds the memo whole.
+    if (WindowScroller *scroller = ScrollerOf(m_window)) {
+        const QSize memoReach = QSize(memo->x(), memo->y()) + memoSize + QSize(1, 1) * Zoomed(8);
+        scroller->setCovering(m_design.box, ZoomPercent() == 100 ? QSize() : memoReach);
+    }
+    m_design.box->setGeometry(ContentRectOf(m_window));
+    memo->resize(memoSize);
 }
 
 bool HelpPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_enlarged && watched == m_window && event->type() == QEvent::Resize)
-        m_design.box->setGeometry(m_window->rect());
-    // The zoom put the box and the memo back at their drawn places: enlarged, they fill again.
-    if (m_enlarged && watched == m_window && IsZoomChange(event))
-        enlarge();
+    // The zoom puts the box and the memo back at their drawn places: enlarged, they fill again,
+    // as they do when the window's size or content changes.
+    if (m_enlarged && watched == m_window
+        && (event->type() == QEvent::Resize || IsZoomChange(event) || IsContentChange(event)))
+        fill();
     return QObject::eventFilter(watched, event);
 }

@@ -9,8 +9,9 @@ class QGroupBox;
 class QPlainTextEdit;
 class QWidget;
 
-// The help box of a calculator: "Afficher l'aide" makes it fill the window, "Quitter l'aide"
-// puts it back in its strip. The memo's text is never touched.
+// The help box of a calculator: "Afficher l'aide" makes it fill the window (all of its content,
+// when the window scrolls), "Quitter l'aide" puts it back in its strip. The memo's text is never
+// touched.
 struct HelpPanelSpec
 {
     QGroupBox *box = nullptr;
@@ -41,6 +42,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fill();
+
     QWidget *m_window;
     HelpPanelSpec m_design;
     bool m_enlarged = false;

@@ -3,11 +3,15 @@
 #include "calculator/accountmemo.h"
 #include "runtime/limitedmemo.h"
 #include "runtime/standardbuttons.h"
+#include "runtime/wholepages.h"
 #include "runtime/widgetfactory.h"
+#include "runtime/windowscroller.h"
 #include "runtime/zoom.h"
 
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using namespace Fonts;
 
@@ -60,21 +64,35 @@ void HelpPagesWindow::resizeEvent(QResizeEvent *event)
 bool HelpPagesWindow::event(QEvent *event)
 {
     const bool handled = Form::event(event);
-    if (IsZoomChange(event))
+    if (IsZoomChange(event) || IsContentChange(event))
         placeControls();
     return handled;
+}
+
+QSize HelpPagesWindow::neededSize()
+{
+    if (!pageControl)
+        return {};
+    const int margin = Zoomed(Margin);
+    const QSize window =
+        WholePagesSize(pageControl, margin) + QSize(2 * margin, Zoomed(PagesTop) + margin);
+    const int buttons = 3 * margin + 2 * Zoomed(ButtonSize.width());
+    return {std::max(window.width(), buttons), window.height()};
 }
 
 void HelpPagesWindow::placeControls()
 {
     if (!pageControl)
         return;
-    // Margins and buttons at the zoom level; the page control fills what the window leaves.
+    // Margins and buttons at the zoom level; the page control fills what the content leaves.
+    const QRect content = contentRect();
     const int margin = Zoomed(Margin);
     const QSize button = Zoomed(ButtonSize);
-    const int right = width() - margin;
-    quitButton->setGeometry({{right - button.width(), margin}, button});
-    aboutButton->setGeometry({{right - 2 * button.width() - margin, margin}, button});
+    const int right = content.x() + content.width() - margin;
+    const int top = content.y() + margin;
+    quitButton->setGeometry({{right - button.width(), top}, button});
+    aboutButton->setGeometry({{right - 2 * button.width() - margin, top}, button});
     const int pagesTop = Zoomed(PagesTop);
-    pageControl->setGeometry(margin, pagesTop, width() - 2 * margin, height() - pagesTop - margin);
+    pageControl->setGeometry(content.x() + margin, content.y() + pagesTop,
+                             content.width() - 2 * margin, content.height() - pagesTop - margin);
 }

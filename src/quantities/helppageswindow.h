@@ -41,10 +41,13 @@ protected:
     QPlainTextEdit *memoAt(int page) const { return memos[page]; }
 
     void resizeEvent(QResizeEvent *event) override;
-    // At a new zoom level the controls are placed again.
+    // At a new zoom level, and when the content changes, the controls are placed again.
     bool event(QEvent *event) override;
+    // What shows the largest page whole, with the buttons above.
+    QSize neededSize() override;
 
 private:
+    // The page control fills the content below the buttons.
     void placeControls();
 
     QTabWidget *pageControl = nullptr;

@@ -1,12 +1,16 @@
 #include "quantities/tabbedcalculatorwindow.h"
 
 #include "runtime/standardbuttons.h"
+#include "runtime/wholepages.h"
 #include "runtime/widgetfactory.h"
+#include "runtime/windowscroller.h"
 #include "runtime/zoom.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using namespace Fonts;
 
@@ -41,7 +45,9 @@ TabbedCalculatorWindow::TabbedCalculatorWindow(const QString &name, const QStrin
 
 TabCalculator *TabbedCalculatorWindow::addCalculator(const TabCalculatorSpec &design)
 {
-    return new TabCalculator(pageControl, design);
+    auto *calculator = new TabCalculator(pageControl, design);
+    placeControls();
+    return calculator;
 }
 
 void TabbedCalculatorWindow::showFirst(const TabCalculator *calculator)
@@ -58,23 +64,38 @@ void TabbedCalculatorWindow::resizeEvent(QResizeEvent *event)
 bool TabbedCalculatorWindow::event(QEvent *event)
 {
     const bool handled = Form::event(event);
-    if (IsZoomChange(event))
+    if (IsZoomChange(event) || IsContentChange(event))
         placeControls();
     return handled;
+}
+
+QSize TabbedCalculatorWindow::neededSize()
+{
+    if (!pageControl)
+        return {};
+    const int margin = Zoomed(Margin);
+    const QSize group =
+        WholePagesSize(pageControl, margin) + QSize(2 * margin, Zoomed(PagesTop) + margin);
+    const QSize window = group + QSize(2 * margin, Zoomed(GroupTop) + margin);
+    const int buttons = 2 * (margin + Zoomed(ButtonSize.width())) + Zoomed(ButtonGap);
+    return {std::max(window.width(), buttons), window.height()};
 }
 
 void TabbedCalculatorWindow::placeControls()
 {
     if (!pageControl)
         return;
-    // Margins and buttons at the zoom level; the group fills what the window leaves.
+    // Margins and buttons at the zoom level; the group fills what the content leaves.
+    const QRect content = contentRect();
     const int margin = Zoomed(Margin);
     const QSize button = Zoomed(ButtonSize);
-    const int right = width() - margin;
-    quitButton->setGeometry({{right - button.width(), margin}, button});
-    aboutButton->setGeometry({{right - 2 * button.width() - Zoomed(ButtonGap), margin}, button});
+    const int right = content.x() + content.width() - margin;
+    const int top = content.y() + margin;
+    quitButton->setGeometry({{right - button.width(), top}, button});
+    aboutButton->setGeometry({{right - 2 * button.width() - Zoomed(ButtonGap), top}, button});
     const int groupTop = Zoomed(GroupTop);
-    group->setGeometry(margin, groupTop, width() - 2 * margin, height() - groupTop - margin);
+    group->setGeometry(content.x() + margin, content.y() + groupTop, content.width() - 2 * margin,
+                       content.height() - groupTop - margin);
     const int pagesTop = Zoomed(PagesTop);
     pageControl->setGeometry(margin, pagesTop, group->width() - 2 * margin,
                              group->height() - pagesTop - margin);

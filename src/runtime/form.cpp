@@ -1,11 +1,14 @@
 #include "runtime/form.h"
 
+#include "runtime/windowscroller.h"
 #include "runtime/zoom.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 Form::Form(const QString &name, const QString &caption, QSize designSize)
     : m_designSize(designSize)
@@ -26,6 +29,7 @@ Form::Form(const QString &name, const QString &caption, QSize designSize)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     setWindowState(Qt::WindowMaximized);
+    m_scroller = new WindowScroller(this, [this] { return neededSize(); });
 }
 
 QSize Form::availableClientSize() const
@@ -36,15 +40,48 @@ QSize Form::availableClientSize() const
     return shownOn->availableGeometry().size() - (frameGeometry().size() - size());
 }
 
+QRect Form::contentRect() const
+{
+    return m_scroller->contentRect();
+}
+
+QSize Form::neededSize()
+{
+    return m_scroller->controlsExtent();
+}
+
+void Form::takeSize(QSize size, Placing placing)
+{
+    const QSize bounded = size.boundedTo(availableClientSize());
+    if (m_fixed)
+        setFixedSize(bounded);
+    else
+        resize(bounded);
+    // A hidden window hears of its new size only when shown: its bars follow now.
+    if (m_scroller)
+        m_scroller->update();
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        return;
+    const QRect free = shownOn->availableGeometry();
+    if (placing == Placing::Centred) {
+        move(free.center() - rect().center());
+        return;
+    }
+    // Where the user put it, moved back onto the screen as far as it now runs off it.
+    const QRect frame = frameGeometry();
+    move(pos()
+         - QPoint(std::max(0, frame.right() - free.right()),
+                  std::max(0, frame.bottom() - free.bottom())));
+}
+
 void Form::makeFixedDialog()
 {
     m_fixed = true;
     setWindowState(Qt::WindowNoState);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    takeSize(size(), Placing::Centred);
 }
 
 void Form::setVisible(bool visible)
@@ -63,16 +100,13 @@ void Form::setVisible(bool visible)
 
 bool Form::event(QEvent *event)
 {
-    // At a new zoom level, a window that is not maximised takes its drawn size times the level.
+    // At a new zoom level, a window that is not maximised takes its drawn size times the level,
+    // as far as its screen lets it.
     if (IsZoomChange(event)) {
-        const QSize zoomed = Zoomed(m_designSize);
-        if (m_fixed) {
-            setFixedSize(zoomed);
-            if (const QScreen *screen = QGuiApplication::primaryScreen())
-                move(screen->availableGeometry().center() - rect().center());
-        } else if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-            resize(zoomed);
-        }
+        if (m_fixed)
+            takeSize(Zoomed(m_designSize), Placing::Centred);
+        else if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            takeSize(Zoomed(m_designSize), Placing::Kept);
     }
     return QDialog::event(event);
 }
@@ -85,6 +119,14 @@ void Form::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // Where the focus cannot move (a window of one control), the control still comes into sight.
+    const bool moved = QDialog::focusNextPrevChild(next);
+    m_scroller->ensureVisible(focusWidget());
+    return moved;
 }
 
 void FitZoomToScreen(QWidget *window)

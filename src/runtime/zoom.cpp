@@ -1,5 +1,7 @@
 #include "runtime/zoom.h"
 
+#include "runtime/windowscroller.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
@@ -127,12 +129,20 @@ bool PlacedByProgram(const QWidget *control)
            || kind == &QGroupBox::staticMetaObject;
 }
 
+// How far the window holding the control has scrolled its direct controls: a control of a
+// window shows at its place less that.
+QPoint ScrolledBy(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    return parent && parent->isWindow() ? ScrollOffsetOf(parent) : QPoint();
+}
+
 Design Record(QWidget *control, bool isWindow)
 {
     Design design;
     if (PlacedByProgram(control)) {
         design.placed = true;
-        design.place = control->geometry();
+        design.place = control->geometry().translated(ScrolledBy(control));
         design.minimum = control->minimumSize();
         design.maximum = control->maximumSize();
         design.limited = design.minimum != QSize(0, 0)
@@ -181,7 +191,7 @@ void Apply(QWidget *control, const Design &design)
     // After the font: a control that fits itself to its text does so on a new font, and the
     // drawn place then has the last word.
     if (design.placed) {
-        const QRect place = Zoomed(design.place);
+        const QRect place = Zoomed(design.place).translated(-ScrolledBy(control));
         if (control->geometry() != place)
             control->setGeometry(place);
     }
@@ -324,7 +334,7 @@ void PlaceAtDesign(QWidget *control, const QRect &designPlace)
         found->placed = true;
         found->place = designPlace;
     }
-    control->setGeometry(Zoomed(designPlace));
+    control->setGeometry(Zoomed(designPlace).translated(-ScrolledBy(control)));
 }
 
 void ZoomWindow(QWidget *window)

@@ -48,8 +48,8 @@ QRect Zoomed(const QRect &design);
 // The font with its pixel (or point) size at the current level.
 QFont Zoomed(const QFont &design);
 
-// Places a control at a drawn place, scaled to the current level; later levels keep scaling
-// that place.
+// Places a control at a drawn place, scaled to the current level (and, for a control of a
+// window that has scrolled, less the scroll offset); later levels keep scaling that place.
 void PlaceAtDesign(QWidget *control, const QRect &designPlace);
 
 // Brings one top-level window and everything in it to the current level; a window never

@@ -438,12 +438,14 @@ void TestZoom::windowKeepsItsContents()
     QCOMPARE(pages->currentIndex(), 1);
     QCOMPARE(TabChain(quantity), chain);
     QCOMPARE(memo->verticalScrollBar()->sizeHint().width(), 2 * barWidth);
-    // The group with the tabs fills the window below the two buttons, which stand at the right.
+    // The group with the tabs fills the window's content below the two buttons, which stand at
+    // the right; larger than the window, the content scrolls.
     auto *group = Control<QGroupBox>(quantity, QStringLiteral("GroupBox1"));
     QWidget *quit = Control(quantity, QStringLiteral("Button45"));
+    const QRect content = qobject_cast<Form *>(quantity)->contentRect();
     QCOMPARE(quit->size(), QSize(178, 50));
-    QCOMPARE(quit->geometry().right(), quantity->width() - 16 - 1);
-    QCOMPARE(group->geometry(), QRect(16, 80, quantity->width() - 32, quantity->height() - 96));
+    QCOMPARE(quit->geometry().right(), content.right() - 16);
+    QCOMPARE(group->geometry(), QRect(16, 80, content.width() - 32, content.height() - 96));
     ResetZoom();
     QCOMPARE(TabChain(quantity), chain);
     QCOMPARE(memo->verticalScrollBar()->sizeHint().width(), barWidth);
@@ -529,10 +531,16 @@ void TestZoom::enlargedHelpFillsAndRestores()
                   restoredBox = box->geometry();
                   restoredMemo = memo->geometry();
               });
-    QCOMPARE(enlargedBox, dilution->rect());
+    // Zoomed past the screen, the box covers the window's whole content, which scrolls, and holds
+    // the memo whole.
+    for (const QRect &enlarged : {enlargedBox, enlargedAt300}) {
+        QCOMPARE(enlarged.topLeft(), QPoint(0, 0));
+        QVERIFY(enlarged.contains(dilution->rect()));
+    }
+    QVERIFY(
+        QRect(QPoint(), enlargedBox.size()).contains(QRect(memoPlace.topLeft() * 2, enlargedMemo)));
     QCOMPARE(enlargedMemo, QSize(1500, 1000));
     QVERIFY(entryHidden);
-    QCOMPARE(enlargedAt300, dilution->rect());
     QCOMPARE(restoredBox, QRect(boxPlace.topLeft() * 2, boxPlace.size() * 2));
     QCOMPARE(restoredMemo, QRect(memoPlace.topLeft() * 2, memoPlace.size() * 2));
     ResetZoom();
@@ -567,15 +575,18 @@ void TestZoom::windowSizes()
     QVERIFY(about && conversions);
     conversions->setWindowState(Qt::WindowNoState);
     conversions->resize(conversions->designSize());
+    // Neither grows past the free area of the screen.
     const QSize drawn = about->size();
     SetZoomPercent(150);
-    QCOMPARE(about->size(), QSize(Times(drawn.width(), 150), Times(drawn.height(), 150)));
+    QCOMPARE(about->size(), QSize(Times(drawn.width(), 150), Times(drawn.height(), 150))
+                                .boundedTo(about->availableClientSize()));
     QCOMPARE(about->minimumSize(), about->maximumSize());
     const QSize design = conversions->designSize();
-    QCOMPARE(conversions->size(), QSize(Times(design.width(), 150), Times(design.height(), 150)));
+    QCOMPARE(conversions->size(), QSize(Times(design.width(), 150), Times(design.height(), 150))
+                                      .boundedTo(conversions->availableClientSize()));
     ResetZoom();
     QCOMPARE(about->size(), drawn);
-    QCOMPARE(conversions->size(), design);
+    QCOMPARE(conversions->size(), design.boundedTo(conversions->availableClientSize()));
     conversions->setWindowState(Qt::WindowMaximized);
 }
 
