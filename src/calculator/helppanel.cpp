@@ -7,6 +7,13 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
+namespace {
+
+// Drawn pixels left after the enlarged memo, in a content that holds it whole.
+constexpr int MemoMargin = 8;
+
+} // namespace
+
 HelpPanel::HelpPanel(QWidget *window, const HelpPanelSpec &design)
     : QObject(window)
     , m_window(window)
@@ -48,7 +55,8 @@ void HelpPanel::fill()
     // shows. As drawn, the box is the window's client area, past which the memo may run by a few
     // pixels in a window narrower than the design; zoomed, the content holds the memo whole.
     if (WindowScroller *scroller = ScrollerOf(m_window)) {
-        const QSize memoReach = QSize(memo->x(), memo->y()) + memoSize + QSize(1, 1) * Zoomed(8);
+        const QSize memoReach =
+            QSize(memo->x(), memo->y()) + memoSize + QSize(Zoomed(MemoMargin), Zoomed(MemoMargin));
         scroller->setCovering(m_design.box, ZoomPercent() == 100 ? QSize() : memoReach);
     }
     m_design.box->setGeometry(ContentRectOf(m_window));
