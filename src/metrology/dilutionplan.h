@@ -37,11 +37,14 @@ struct DilutionPlan
 
 // The tool that measures a volume from the glassware at hand: the one-mark pipette of that
 // volume, otherwise the smallest graduated pipette that holds it, otherwise the smallest burette
-// that holds it; none when nothing at hand does.
+// that holds it (of two burettes of one volume, the finer division); none when nothing at hand
+// does. A graduated tool must read at least one division of the volume (DrawnWith above 0).
 std::optional<Glassware> ToolFor(double millilitres, const QList<Glassware> &atHand);
 
 // The volume a tool draws for a wanted volume: a one-mark pipette's own volume, otherwise the
-// wanted volume rounded to the tool's division (half away from zero).
+// wanted volume rounded to the tool's division (half away from zero, a volume within a relative
+// 1e-9 of a half division counting as it), as the double nearest to that decimal volume (8,3,
+// not 8,3000000000000007).
 double DrawnWith(const Glassware &tool, double millilitres);
 
 // The factors the glassware of a plan brings to G (each tool with exponent 1, each flask −1; a
@@ -62,12 +65,16 @@ double GlasswareRelativeUncertainty(const DilutionPlan &plan, const GlassUse &us
 // pairs whose factors multiply to it (the second pipette no larger than the first flask); a
 // graduated pipette or a burette (ToolFor) drawing flask/factor into a flask. Factors compare as
 // volumes do (SameVolume). A plan whose drawn volume is rounded to a division is kept: its
-// factor differs from the one asked by that rounding only.
+// factor differs from the one asked by that rounding only. Every step is a real dilution (its
+// flask larger than its pipette), so a factor not above 1 has no plan. Of two two-step plans that
+// differ only by the order of their steps (one flask size for both), the one with the larger
+// dilution first is kept.
 QList<DilutionPlan> PlansForFactor(double factor, double minMillilitres,
                                    const QList<Glassware> &atHand, const GlassUse &use);
 
 // The one-mark pipette → flask pair at hand whose factor is nearest to the one asked (by ratio,
-// the larger factor on a tie), preferring flasks of at least minMillilitres when there are any;
-// none when no pair exists.
+// the larger factor on a tie, then the larger pipette), preferring flasks of at least
+// minMillilitres when there are any; none when no pair exists (the flask larger than the pipette)
+// or the factor asked is not above 0.
 std::optional<DilutionPlan> NearestFactorPlan(double factor, double minMillilitres,
                                               const QList<Glassware> &atHand);

@@ -43,8 +43,8 @@ struct Glassware
     // "burette de 25 mL" (with ", graduée au 0,05 mL" where two burettes of one volume differ
     // only by their division).
     QString name() const;
-    // A name made of ASCII letters, digits and hyphens, unique in the table, for the tick box of
-    // this size ("flask-250", "burette-25-0.05").
+    // A name made of ASCII letters, digits, hyphens and decimal points, unique in the table, for
+    // the tick box of this size ("flask-250", "pipette-0.5", "burette-25-0.05").
     QString key() const;
 
     friend bool operator==(const Glassware &, const Glassware &) = default;

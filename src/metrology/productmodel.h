@@ -58,7 +58,7 @@ struct BudgetLine
     QString unit;
     // The source's standard uncertainty, in the factor's unit.
     double uncertainty = 0;
-    // uncertainty / |value|.
+    // uncertainty / |value| (0 for a value of 0).
     double relative = 0;
     int exponent = 1;
     Law law = Law::Rectangular;
@@ -68,12 +68,13 @@ struct BudgetLine
 };
 
 // G with its combined standard uncertainty, relative uncertainties adding in quadrature, each
-// weighted by its exponent: (u(G)/G)² = Σ (pᵢ·u(xᵢ)/xᵢ)².
+// weighted by its exponent: (u(G)/G)² = Σ (pᵢ·u(xᵢ)/xᵢ)². Computed through the sensitivities
+// ∂G/∂xᵢ, so a factor of value 0 with a positive exponent gives G = 0 and a finite u.
 struct Propagation
 {
     double value = 0;
     double uncertainty = 0;
-    // uncertainty / |value|.
+    // uncertainty / |value| (0 when G is 0).
     double relative = 0;
     // One line a source of error, the largest share first (equal shares keep the model's order).
     QList<BudgetLine> budget;
