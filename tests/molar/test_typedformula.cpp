@@ -240,12 +240,16 @@ void TestTypedFormula::resetEmptiesTheFormula()
 }
 
 // The label, the entry and the button stand inside the window's drawn surface and cover no
-// control of the design, nor each other, at the drawn size and at every zoom level.
+// control of the design, nor each other, at the drawn size and at every zoom level; the label's
+// text stays whole.
 void TestTypedFormula::standsInFreeSpaceAtEveryZoom()
 {
     const QSize designSize = qobject_cast<Form *>(m_form)->designSize();
+    const auto *label = Control<QLabel>(m_form, QStringLiteral("formulaLabel"));
     for (const int level : ZoomLevels()) {
         SetZoomPercent(level);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(QStringLiteral("label cut at %1 %").arg(level)));
         const QRect surface(QPoint(), Zoomed(designSize));
         for (const QString &name : NewControls) {
             const QWidget *added = Control(m_form, name);
