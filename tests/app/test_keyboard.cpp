@@ -349,6 +349,7 @@ void TestKeyboard::quitPressedWithTheKeyboard()
                                     const QList<QWidget *> chain = TabChain(form);
                                     if (!button || chain.isEmpty())
                                         return;
+                                    QVERIFY(QTest::qWaitForWindowActive(form));
                                     // Tab starts from the last control, often a memo, and goes
                                     // round.
                                     chain.last()->setFocus(Qt::TabFocusReason);
