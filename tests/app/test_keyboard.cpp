@@ -107,10 +107,11 @@ void TestKeyboard::tabFollowsTheEye_data()
 
     QTest::newRow("Form1") << "Form1"
                            << ""
-                           << QStringList{"Button1", "Button4",  "Button3", "Edit1",  "Edit2",
-                                          "Edit3",   "Edit4",    "Edit5",   "Edit6",  "Edit7",
-                                          "Edit8",   "Edit10",   "Edit11",  "Edit12", "Button2",
-                                          "Edit9",   "Button53", "Memo1"};
+                           << QStringList{"Button1",  "Button4", "Button3",     "Edit1",
+                                          "Edit2",    "Edit3",   "Edit4",       "Edit5",
+                                          "Edit6",    "Edit7",   "Edit8",       "Edit10",
+                                          "Edit11",   "Edit12",  "Button2",     "Edit9",
+                                          "Button53", "Memo1",   "formulaEdit", "formulaButton"};
     QTest::newRow("Form2") << "Form2"
                            << "" << QStringList{"Button31", "Button23", "Button22",     "Edit21",
                                                 "Edit22",   "Edit23",   "Button1",      "SpinEdit3",
@@ -349,6 +350,7 @@ void TestKeyboard::quitPressedWithTheKeyboard()
                                     const QList<QWidget *> chain = TabChain(form);
                                     if (!button || chain.isEmpty())
                                         return;
+                                    QVERIFY(QTest::qWaitForWindowActive(form));
                                     // Tab starts from the last control, often a memo, and goes
                                     // round.
                                     chain.last()->setFocus(Qt::TabFocusReason);
