@@ -123,12 +123,10 @@ QString TargetTyped(const SolutionCase &solution)
     return std::get<CommercialCase>(solution).concentration.typed;
 }
 
-// Shows a value the program works with in a field, unless the field already holds it as the
-// user typed it (or holds a mistake the user is mending), so that typing is never undone.
+// Shows the value the sheet works with in a field, unless the field already holds it as the
+// user typed it ("5,8" for 5,80), so that typing is never undone.
 void ShowUnlessTyped(NumberField *field, double value, double step)
 {
-    if (!field->message()->isHidden())
-        return;
     const std::optional<double> shown = ReadDecimal(field->edit()->text());
     if (!shown || std::fabs(*shown - value) > std::fabs(value) * 1e-12)
         field->show(ScaleFigures(value, step));
