@@ -39,6 +39,8 @@ const QList<int> DrawChoices = {1000, 10000, 100000, 1000000};
 // The lab temperatures the sheet takes, in °C.
 constexpr double ColdestLab = 0;
 constexpr double WarmestLab = 40;
+// The best ways that give the concentration asked; the list goes on with worse ones.
+constexpr qsizetype MostAlternatives = 6;
 
 QLabel *NewText(QWidget *parent, const char *name, bool wrapped = true)
 {
@@ -653,43 +655,64 @@ void PreparationSheet::showResult()
 
 void PreparationSheet::showAlternatives()
 {
-    m_alternatives.clear();
-    alternativesList->clear();
     const auto *dilution = std::get_if<DilutionCase>(&m_case->solution);
     DilutionAlternatives others;
     if (dilution && CaseProblem(m_case->solution).isEmpty())
         others = Alternatives(*dilution, m_equipment);
-    const auto addHeading = [this](const QString &text) {
-        auto *item = new QListWidgetItem(text, alternativesList);
-        item->setFlags(Qt::ItemIsEnabled);
-        QFont bold = alternativesList->font();
-        bold.setBold(true);
-        item->setFont(bold);
-        item->setData(Qt::UserRole, -1);
-    };
-    const auto addPlan = [this](const QString &text, const DilutionPlan &plan) {
-        auto *item = new QListWidgetItem(text, alternativesList);
-        item->setData(Qt::UserRole, int(m_alternatives.size()));
-        m_alternatives << plan;
-    };
+    // The lines of the list: a heading has no plan.
+    QList<std::pair<QString, std::optional<DilutionPlan>>> lines;
     if (!others.sameConcentration.isEmpty()) {
-        addHeading(
-            QStringLiteral("Pour obtenir la concentration demandée (la meilleure d'abord) :"));
-        for (const DilutionPlan &plan : std::as_const(others.sameConcentration))
-            addPlan(AlternativeText(plan, m_equipment), plan);
+        lines.append(
+            {QStringLiteral("Pour obtenir la concentration demandée (la meilleure d'abord) :"),
+             {}});
+        for (const DilutionPlan &plan : others.sameConcentration.first(
+                 std::min(others.sameConcentration.size(), MostAlternatives)))
+            lines.append({AlternativeText(plan, m_equipment), plan});
     }
     if (others.nearestFactor) {
-        addHeading(QStringLiteral("À part : le facteur de dilution le plus proche"));
-        const double obtained = dilution->stockConcentration.value / others.nearestFactor->factor();
+        const DilutionPlan &plan = *others.nearestFactor;
+        const double obtained = dilution->stockConcentration.value / plan.factor();
         const double target = dilution->daughterConcentration.value;
-        addPlan(QStringLiteral("%1 : F = %2, C = %3 mol/L (%4%5)")
-                    .arg(PlanText(*others.nearestFactor),
-                         FrenchNumber(others.nearestFactor->factor(), 3), FrenchNumber(obtained, 3),
-                         obtained > target ? QStringLiteral("+") : QString(),
-                         PercentText((obtained - target) / target, 2)),
-                *others.nearestFactor);
+        lines.append({QStringLiteral("À part : le facteur de dilution le plus proche"), {}});
+        lines.append(
+            {QStringLiteral("%1 : F = %2, C = %3 mol/L (%4%5)")
+                 .arg(PlanText(plan), FrenchNumber(plan.factor(), 3), FrenchNumber(obtained, 3),
+                      obtained > target ? QStringLiteral("+") : QString(),
+                      PercentText((obtained - target) / target, 2)),
+             plan});
     }
-    const bool any = alternativesList->count() > 0;
+
+    // A plan chosen in the list leaves the list as it is (its item may be the one clicked).
+    QStringList texts;
+    for (const auto &line : std::as_const(lines))
+        texts << line.first;
+    QStringList shown;
+    for (int row = 0; row < alternativesList->count(); ++row)
+        shown << alternativesList->item(row)->text();
+    if (texts != shown) {
+        alternativesList->clear();
+        m_alternatives.clear();
+        for (const auto &[text, plan] : std::as_const(lines)) {
+            auto *item = new QListWidgetItem(text, alternativesList);
+            if (!plan) {
+                item->setFlags(Qt::ItemIsEnabled);
+                QFont bold = alternativesList->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            item->setData(Qt::UserRole, plan ? int(m_alternatives.size()) : -1);
+            if (plan)
+                m_alternatives << *plan;
+        }
+    }
+    // The plan in force is the one selected.
+    alternativesList->clearSelection();
+    for (int row = 0; row < alternativesList->count(); ++row) {
+        const int at = alternativesList->item(row)->data(Qt::UserRole).toInt();
+        if (at >= 0 && m_choices.plan && m_alternatives.at(at) == *m_choices.plan)
+            alternativesList->item(row)->setSelected(true);
+    }
+    const bool any = !lines.isEmpty();
     preparationForm->setRowVisible(alternativesLabel, any);
     preparationForm->setRowVisible(alternativesList, any);
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -101,6 +102,7 @@ private slots:
     void badInputChangesNothingElse_data();
     void badInputChangesNothingElse();
     void choicesLastForTheComputation();
+    void alternativesCanBeChosen();
     void reportGainsThePreparation();
     void writesWithTheCommaWhateverTheSeparator();
     void simulationRepeatsWithItsSeed();
@@ -298,6 +300,35 @@ void TestPreparationSheet::choicesLastForTheComputation()
     OpenSheet(window, [](QWidget *sheet) {
         QCOMPARE(Shown(sheet, "flask"), QStringLiteral("fiole jaugée de 500 mL"));
         QCOMPARE(Shown(sheet, "weighedMass"), QStringLiteral("2,92"));
+    });
+}
+
+// F = 3 into 100 mL: no one-mark pair gives it. The sheet lists the ways that give the
+// concentration asked, the best first, and the nearest factor apart; a click takes one.
+void TestPreparationSheet::alternativesCanBeChosen()
+{
+    const Example third{"Form3",
+                        {{"Edit30", "0.100"}, {"Edit31", "0.10"}, {"Edit33", "0.30"}},
+                        "Button36",
+                        "Button37"};
+    OpenSheet(Compute(third), [](QWidget *sheet) {
+        auto *list = Control<QListWidget>(sheet, "alternatives");
+        QVERIFY(list->isVisibleTo(sheet));
+        QCOMPARE(list->item(0)->text(),
+                 QStringLiteral("Pour obtenir la concentration demandée (la meilleure d'abord) :"));
+        const QList<QListWidgetItem *> apart = list->findItems(
+            QStringLiteral("À part : le facteur de dilution le plus proche"), Qt::MatchExactly);
+        QCOMPARE(apart.size(), 1);
+        QListWidgetItem *nearest = list->item(list->row(apart.constFirst()) + 1);
+        QVERIFY(nearest->text().contains(u"F = "));
+        const QString plan = nearest->text().section(QStringLiteral(" : "), 0, 0);
+        QVERIFY(Shown(sheet, "planDescription") != plan);
+        list->scrollToItem(nearest);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(nearest).center());
+        QCOMPARE(Shown(sheet, "planDescription"), plan);
+        QVERIFY(nearest->isSelected());
+        QVERIFY(Shown(sheet, "remarks").contains(u"c'est un écart systématique"));
     });
 }
 
