@@ -34,6 +34,8 @@
 namespace {
 
 constexpr int FontPixels = 13;
+// Letters a drop-down list shows at least.
+constexpr int ComboLetters = 16;
 constexpr int ResultFontPixels = 20;
 const QList<int> DrawChoices = {1000, 10000, 100000, 1000000};
 // The lab temperatures the sheet takes, in °C.
@@ -53,10 +55,23 @@ QLabel *NewText(QWidget *parent, const char *name, bool wrapped = true)
     return label;
 }
 
+// A form whose fields go below their labels when the two do not fit side by side (a narrow
+// sheet, a high zoom level), and grow to the width they are given.
+QFormLayout *NewForm(QGroupBox *group)
+{
+    auto *form = new QFormLayout(group);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return form;
+}
+
 QComboBox *NewCombo(QWidget *parent, const char *name, const QString &accessibleName)
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
+    // As wide as the form makes it, never less than a short name: its list shows whole names.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(ComboLetters);
     combo->setAccessibleName(accessibleName);
     return combo;
 }
@@ -200,7 +215,7 @@ PreparationSheet::~PreparationSheet() = default;
 QGroupBox *PreparationSheet::buildEquipment()
 {
     auto *group = new QGroupBox(QStringLiteral("Verrerie et balance du laboratoire"));
-    auto *form = new QFormLayout(group);
+    auto *form = NewForm(group);
     classCombo = NewCombo(group, "glasswareClass", QStringLiteral("classe de la verrerie"));
     classCombo->addItem(QStringLiteral("A"), QVariant::fromValue(int(GlassClass::A)));
     classCombo->addItem(QStringLiteral("B"), QVariant::fromValue(int(GlassClass::B)));
@@ -236,7 +251,7 @@ QGroupBox *PreparationSheet::buildEquipment()
 QGroupBox *PreparationSheet::buildPreparation()
 {
     auto *group = new QGroupBox(QStringLiteral("Préparation"));
-    preparationForm = new QFormLayout(group);
+    preparationForm = NewForm(group);
     flaskCombo = NewCombo(group, "flask", QStringLiteral("fiole jaugée"));
     toolCombo = NewCombo(group, "pipette", QStringLiteral("instrument de prélèvement"));
     drawnField = new NumberField(group, "drawnVolume", NumberField::AboveZero);
@@ -354,7 +369,7 @@ QGroupBox *PreparationSheet::buildSimulation()
 QGroupBox *PreparationSheet::buildComparison()
 {
     auto *group = new QGroupBox(QStringLiteral("Comparaison avec une valeur de référence"));
-    auto *form = new QFormLayout(group);
+    auto *form = NewForm(group);
     referenceField = new NumberField(group, "referenceValue", NumberField::AboveZero);
     referenceField->edit()->setAccessibleName(QStringLiteral("valeur de référence, en mol/L"));
     form->addRow(QStringLiteral("C réf (mol/L) :"), FieldRow(group, referenceField));

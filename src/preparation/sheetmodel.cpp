@@ -365,7 +365,7 @@ QList<std::pair<UncertainDatum, QString>> UncertainData(const SolutionCase &solu
         return {molarMass};
     if (std::holds_alternative<DilutionCase>(solution))
         return {{UncertainDatum::StockConcentration,
-                 QStringLiteral("u de la concentration de la solution mère (mol/L)")}};
+                 QStringLiteral("u de la concentration mère (mol/L)")}};
     return {{UncertainDatum::Titre, QStringLiteral("u du titre (%)")},
             {UncertainDatum::Density, QStringLiteral("u de la densité")},
             molarMass};
