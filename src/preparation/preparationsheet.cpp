@@ -254,7 +254,20 @@ QGroupBox *PreparationSheet::buildPreparation()
     preparationForm = NewForm(group);
     flaskCombo = NewCombo(group, "flask", QStringLiteral("fiole jaugée"));
     toolCombo = NewCombo(group, "pipette", QStringLiteral("instrument de prélèvement"));
-    drawnField = new NumberField(group, "drawnVolume", NumberField::AboveZero);
+    amountLabel = NewText(group, "amountToMeasure");
+    preparationForm->addRow(amountLabel);
+    // A graduated tool draws no more than it holds.
+    drawnField = new NumberField(group, "drawnVolume", [this](double millilitres) {
+        if (const QString problem = NumberField::AboveZero(millilitres); !problem.isEmpty())
+            return problem;
+        if (!m_choices.plan || m_choices.plan->steps.isEmpty())
+            return QString();
+        const Glassware &tool = m_choices.plan->steps.constFirst().tool;
+        return millilitres <= tool.millilitres
+                   ? QString()
+                   : QStringLiteral("La %1 ne mesure pas plus de %2.")
+                         .arg(tool.name(), VolumeText(tool.millilitres));
+    });
     drawnField->edit()->setAccessibleName(QStringLiteral("volume prélevé, en mL"));
     weighedField = new NumberField(group, "weighedMass", NumberField::AboveZero);
     weighedField->edit()->setAccessibleName(QStringLiteral("masse pesée, en g"));
@@ -610,6 +623,7 @@ void PreparationSheet::refresh()
             protocol << QStringLiteral("%1. %2").arg(step + 1).arg(m_outcome.protocol.steps[step]);
     }
     protocolText->setPlainText(protocol.join(u'\n'));
+    amountLabel->setText(m_outcome.amount);
     remarksLabel->setText(m_outcome.remarks.join(u'\n'));
     showComparison();
     simulate();

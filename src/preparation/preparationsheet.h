@@ -95,6 +95,7 @@ private:
     GlasswareShelf *shelf = nullptr;
 
     QFormLayout *preparationForm = nullptr;
+    QLabel *amountLabel = nullptr;
     QComboBox *flaskCombo = nullptr;
     QComboBox *toolCombo = nullptr;
     NumberField *drawnField = nullptr;

@@ -183,9 +183,9 @@ SheetOutcome DissolutionOutcome(const DissolutionCase &c, const SheetChoices &ch
     const double weighed =
         choices.weighedMass.value_or(std::round(toWeigh / resolution) * resolution);
     outcome.weighedMass = weighed;
-    if (!SameVolume(flask.millilitres, asked))
-        outcome.remarks.prepend(QStringLiteral("Avec la %1, il faut peser %2.")
-                                    .arg(flask.name(), MassText(toWeigh, resolution / 10)));
+    outcome.amount = QStringLiteral("Masse de soluté à peser pour la %1 : m = C × V × M / pureté "
+                                    "= %2.")
+                         .arg(flask.name(), MassText(toWeigh, resolution / 10));
     outcome.protocol = DissolutionProtocol(flask, equipment.use.glassClass, resolution, weighed);
     if (!(weighed > 0)) {
         outcome.remarks.prepend(QStringLiteral("La masse à peser est trop faible pour une balance "
@@ -256,9 +256,9 @@ SheetOutcome CommercialOutcome(const CommercialCase &c, const SheetChoices &choi
     const double asked = c.volume.value * MillilitresPerLitre;
     const double commercial =
         c.titre.value / 100 * c.density.value * MillilitresPerLitre / c.molarMass.value;
-    outcome.remarks << QStringLiteral("Concentration de la solution commerciale : C₀ = (t/100) × d "
-                                      "× 1000 / M = %1 mol/L.")
-                           .arg(FrenchNumber(commercial, 4));
+    outcome.amount = QStringLiteral("Concentration de la solution commerciale : C₀ = (t/100) × d "
+                                    "× 1000 / M = %1 mol/L.")
+                         .arg(FrenchNumber(commercial, 4));
     const std::optional<Glassware> nearest = NearestFlask(asked, equipment);
     if (!nearest || !SameVolume(nearest->millilitres, asked))
         outcome.remarks << MissingFlaskRemark(asked, equipment);
@@ -269,6 +269,8 @@ SheetOutcome CommercialOutcome(const CommercialCase &c, const SheetChoices &choi
     }
     const DilutionStep &step = choices.plan->steps.constFirst();
     const double wanted = StockFor(step.flask, DilutionFactor(c));
+    outcome.amount += QStringLiteral(" Pour la %1, prélever %2 de solution commerciale.")
+                          .arg(step.flask.name(), VolumeText(wanted, 0.01));
     if (step.tool.kind != GlassKind::Pipette || !SameVolume(step.tool.millilitres, wanted)) {
         outcome.remarks << QStringLiteral("Aucune pipette jaugée de %1 : on prélève %2 avec la %3.")
                                .arg(VolumeText(wanted, 0.01),

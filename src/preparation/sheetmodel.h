@@ -48,6 +48,9 @@ struct SheetOutcome
     std::optional<ProductModel> model = {};
     // The concentration asked for: a target, and the reference z starts with.
     double target = 0;
+    // What to measure for the glassware chosen: the mass to weigh, or the dilution factor and
+    // the volume to draw.
+    QString amount = {};
     // Dissolution: the mass weighed, in g (the one typed, or the mass to weigh rounded to the
     // balance).
     std::optional<double> weighedMass = {};

@@ -7,6 +7,7 @@
 #include "runtime/zoom.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -103,6 +104,7 @@ private slots:
     void badInputChangesNothingElse();
     void choicesLastForTheComputation();
     void alternativesCanBeChosen();
+    void glasswareAtHandCanBeChanged();
     void reportGainsThePreparation();
     void writesWithTheCommaWhateverTheSeparator();
     void simulationRepeatsWithItsSeed();
@@ -329,6 +331,32 @@ void TestPreparationSheet::alternativesCanBeChosen()
         QCOMPARE(Shown(sheet, "planDescription"), plan);
         QVERIFY(nearest->isSelected());
         QVERIFY(Shown(sheet, "remarks").contains(u"c'est un écart systématique"));
+    });
+}
+
+// Unticking the 250 mL flask leaves the dilution without it: the sheet says so and takes the
+// best other way; ticked again, the flask comes back.
+void TestPreparationSheet::glasswareAtHandCanBeChanged()
+{
+    const auto tick = [](QWidget *sheet, bool ticked) {
+        OpenModal([sheet] { Click(sheet, "shelfButton"); },
+                  [ticked](QWidget *shelf) {
+                      QCOMPARE(shelf->objectName(), QStringLiteral("glasswareShelf"));
+                      Control<QCheckBox>(shelf, "flask-250")->setChecked(ticked);
+                      Click(shelf, "shelfOk");
+                  });
+    };
+    OpenSheet(Compute(DilutionExample), [&](QWidget *sheet) {
+        tick(sheet, false);
+        QVERIFY(Shown(sheet, "remarks")
+                    .contains(u"Aucune fiole jaugée de 250 mL n'est disponible : les plus proches "
+                              u"sont celles de "
+                              u"100 mL et de 500 mL."));
+        QVERIFY(Shown(sheet, "flask") != QStringLiteral("fiole jaugée de 250 mL"));
+        QVERIFY(Control(sheet, "alternatives")->isVisibleTo(sheet));
+        tick(sheet, true);
+        QCOMPARE(Shown(sheet, "flask"), QStringLiteral("fiole jaugée de 250 mL"));
+        QCOMPARE(Shown(sheet, "pipette"), QStringLiteral("pipette jaugée de 25 mL"));
     });
 }
 
