@@ -1,5 +1,7 @@
 #include "controls/budgetchart.h"
 
+#include "controls/chartcolours.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,12 +12,7 @@
 
 namespace {
 
-const QColor Ink(0, 0, 0);
-const QColor Faint(90, 90, 90);
-const QColor Bar(0, 110, 160);
-// The largest share, which is the one to improve first.
-const QColor LargestBar(215, 105, 0);
-const QColor Paper(255, 255, 255);
+using namespace ChartColours;
 
 // A row is the name on one line and the figures on the next, a little apart from the next row.
 qreal RowHeight(const QFontMetricsF &metrics)
@@ -95,7 +92,8 @@ void PaintBudgetChart(QPainter &painter, const QRectF &area, const QList<BudgetB
                          metrics.elidedText(bar.label, Qt::ElideRight, nameLine.width()));
         const double share = std::clamp(bar.share, 0.0, 1.0);
         const QRectF barRect(barsLeft, top + line * 0.1, barsWidth * share, line * 0.8);
-        painter.fillRect(barRect, bar.share == largest && largest > 0 ? LargestBar : Bar);
+        // The largest share is the one to improve first.
+        painter.fillRect(barRect, bar.share == largest && largest > 0 ? Highlight : Bar);
         painter.drawText(QRectF(barRect.right() + gap * 0.5, top, shareWidth, line),
                          Qt::AlignLeft | Qt::AlignVCenter, ShareText(share));
         painter.setFont(figuresFont);

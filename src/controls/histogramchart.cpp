@@ -1,5 +1,7 @@
 #include "controls/histogramchart.h"
 
+#include "controls/chartcolours.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,12 +11,7 @@
 
 namespace {
 
-const QColor Ink(0, 0, 0);
-const QColor Faint(90, 90, 90);
-const QColor Bars(0, 110, 160);
-const QColor MainMark(200, 0, 0);
-const QColor OtherMark(215, 105, 0);
-const QColor Paper(255, 255, 255);
+using namespace ChartColours;
 
 double NiceStep(double span, int most)
 {
@@ -133,7 +130,7 @@ void HistogramChart::paintEvent(QPaintEvent *)
         const qreal height = tallest > 0 ? plot.height() * m_counts[bin] / tallest : 0;
         painter.fillRect(
             QRectF(left, plot.bottom() - height, std::max<qreal>(right - left - pen, pen), height),
-            Bars);
+            Bar);
     }
 
     const QList<double> ticks = NiceTicks(from, to, std::max(3, int(plot.width() / (line * 5))));
@@ -154,7 +151,7 @@ void HistogramChart::paintEvent(QPaintEvent *)
     // Each mark's name above its line, kept inside the chart.
     for (const Mark &mark : std::as_const(m_marks)) {
         const qreal x = xOf(mark.at);
-        painter.setPen(QPen(mark.main ? MainMark : OtherMark, pen * (mark.main ? 2 : 1.5),
+        painter.setPen(QPen(mark.main ? MainMark : Highlight, pen * (mark.main ? 2 : 1.5),
                             mark.main ? Qt::SolidLine : Qt::DashLine));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         const qreal textWidth = metrics.horizontalAdvance(mark.name);

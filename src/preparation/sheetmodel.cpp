@@ -161,6 +161,20 @@ std::optional<DilutionPlan> OneStep(const Glassware &flask, double factor,
     return DilutionPlan{{{*tool, flask, DrawnWith(*tool, wanted)}}};
 }
 
+// What a plan adds to the model of the solution drawn (its glassware), and what it tells: the
+// concentration it gives when not the one asked, the water not measured, its protocol.
+void FinishWithPlan(SheetOutcome &outcome, const DilutionPlan &plan, const LabEquipment &equipment,
+                    Protocol protocol)
+{
+    outcome.model->factors << GlasswareFactors(plan, equipment.use);
+    const double obtained = Evaluate(*outcome.model);
+    if (!SameVolume(obtained, outcome.target))
+        outcome.remarks << DeviationRemark(obtained, outcome.target);
+    const DilutionStep &last = plan.steps.constLast();
+    outcome.remarks << WaterRemark(last.flask.millilitres - last.drawn);
+    outcome.protocol = std::move(protocol);
+}
+
 // Solid solute: C = p·m / (M·V).
 SheetOutcome DissolutionOutcome(const DissolutionCase &c, const SheetChoices &choices,
                                 const LabEquipment &equipment)
@@ -230,21 +244,20 @@ SheetOutcome DilutionOutcome(const DilutionCase &c, const SheetChoices &choices,
         return outcome;
     }
     const DilutionPlan &plan = *choices.plan;
+    const Glassware &lastFlask = plan.steps.constLast().flask;
+    outcome.amount = QStringLiteral("Facteur de dilution F = C mère / C fille = %1 : pour la %2, "
+                                    "prélever %3 de solution mère.")
+                         .arg(FrenchNumber(DilutionFactor(c), 4), lastFlask.name(),
+                              VolumeText(StockFor(lastFlask, DilutionFactor(c)), 0.01));
+    if (plan.preparedMillilitres() > asked && !SameVolume(plan.preparedMillilitres(), asked))
+        outcome.remarks << QStringLiteral("Cette préparation donne %1 au lieu des %2 demandés.")
+                               .arg(VolumeText(plan.preparedMillilitres()), VolumeText(asked));
     outcome.model =
         ProductModel{1,
                      {TypedFactor(QStringLiteral("concentration de la solution mère"),
                                   c.stockConcentration, 1, QStringLiteral("mol/L"),
                                   TypedU(choices, UncertainDatum::StockConcentration))}};
-    outcome.model->factors << GlasswareFactors(plan, equipment.use);
-    const double obtained = Evaluate(*outcome.model);
-    if (!SameVolume(obtained, outcome.target))
-        outcome.remarks << DeviationRemark(obtained, outcome.target);
-    if (plan.preparedMillilitres() > asked && !SameVolume(plan.preparedMillilitres(), asked))
-        outcome.remarks << QStringLiteral("Elle prépare %1 au lieu des %2 demandés.")
-                               .arg(VolumeText(plan.preparedMillilitres()), VolumeText(asked));
-    const DilutionStep &last = plan.steps.constLast();
-    outcome.remarks << WaterRemark(last.flask.millilitres - last.drawn);
-    outcome.protocol = DilutionProtocol(plan, equipment.use.glassClass);
+    FinishWithPlan(outcome, plan, equipment, DilutionProtocol(plan, equipment.use.glassClass));
     return outcome;
 }
 
@@ -287,12 +300,8 @@ SheetOutcome CommercialOutcome(const CommercialCase &c, const SheetChoices &choi
                         TypedU(choices, UncertainDatum::MolarMass)),
         },
     };
-    outcome.model->factors << GlasswareFactors(*choices.plan, equipment.use);
-    const double obtained = Evaluate(*outcome.model);
-    if (!SameVolume(obtained, outcome.target))
-        outcome.remarks << DeviationRemark(obtained, outcome.target);
-    outcome.remarks << WaterRemark(step.flask.millilitres - step.drawn);
-    outcome.protocol = CommercialProtocol(step, equipment.use.glassClass);
+    FinishWithPlan(outcome, *choices.plan, equipment,
+                   CommercialProtocol(step, equipment.use.glassClass));
     return outcome;
 }
 

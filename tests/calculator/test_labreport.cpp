@@ -70,6 +70,17 @@ QString Run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The report written as a PDF file and read back as text; empty when it is not one page.
+QString OnePageText(const LabReport &report)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("compte rendu.pdf"));
+    if (!WriteReportPdf(path, report, QDate(2026, 12, 15))
+        || !Run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:           1")))
+        return {};
+    return Run(QStringLiteral("pdftotext"), {path, "-"});
+}
+
 } // namespace
 
 class TestLabReport : public QObject
@@ -339,11 +350,7 @@ void TestLabReport::longAccountStaysOnOnePage()
     LabReport report = Dilution();
     for (int i = 1; i <= 150; ++i)
         report.account << QStringLiteral("ligne %1 du détail").arg(i);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("long.pdf"));
-    QVERIFY(WriteReportPdf(path, report, QDate(2026, 12, 15)));
-    QVERIFY(Run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:           1")));
-    const QString text = Run(QStringLiteral("pdftotext"), {path, "-"});
+    const QString text = OnePageText(report);
     QVERIFY(text.contains(QStringLiteral("ligne 1 du détail")));
     QVERIFY(text.contains(QStringLiteral("ligne 150 du détail")));
 }
@@ -357,11 +364,7 @@ void TestLabReport::preparationDrawsItsBudgetOnThePage()
     LabReport report = Prepared();
     for (int i = 1; i <= 100; ++i)
         report.account << QStringLiteral("ligne %1 du détail").arg(i);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("preparation.pdf"));
-    QVERIFY(WriteReportPdf(path, report, QDate(2026, 12, 15)));
-    QVERIFY(Run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:           1")));
-    const QString text = Run(QStringLiteral("pdftotext"), {path, "-"});
+    const QString text = OnePageText(report);
     for (const QString &expected :
          {QStringLiteral("ligne 100 du détail"), QStringLiteral("Mode opératoire"),
           QStringLiteral("Bilan des incertitudes"), QStringLiteral("solution mère"),

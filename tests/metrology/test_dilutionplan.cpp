@@ -1,3 +1,5 @@
+#include "workedexamples.h"
+
 #include "metrology/dilutionplan.h"
 
 #include <QSet>
@@ -46,24 +48,6 @@ private slots:
 namespace {
 
 const GlassUse ClassA;
-
-QList<Glassware> UsualSet()
-{
-    QList<Glassware> usual;
-    for (const Glassware &glass : GlasswareTable())
-        if (glass.usual)
-            usual << glass;
-    return usual;
-}
-
-Glassware Glass(GlassKind kind, double millilitres, double division = 0)
-{
-    for (const Glassware &glass : GlasswareTable())
-        if (glass.kind == kind && SameVolume(glass.millilitres, millilitres)
-            && (division == 0 || SameVolume(glass.division, division)))
-            return glass;
-    qFatal("no such glassware in the table");
-}
 
 QString French(double x)
 {
@@ -136,8 +120,8 @@ void TestDilutionPlan::tableOrderAndKeys()
                                 && before.division < glass.division))));
         }
     }
-    QCOMPARE(Glass(GlassKind::Flask, 250).tolerance(GlassClass::A), 0.15);
-    QCOMPARE(Glass(GlassKind::Flask, 250).tolerance(GlassClass::B), 0.30);
+    QCOMPARE(TableGlass(GlassKind::Flask, 250).tolerance(GlassClass::A), 0.15);
+    QCOMPARE(TableGlass(GlassKind::Flask, 250).tolerance(GlassClass::B), 0.30);
 }
 
 void TestDilutionPlan::names_data()
@@ -171,7 +155,7 @@ void TestDilutionPlan::names()
     QFETCH(QString, name);
     QFETCH(QString, key);
 
-    const Glassware glass = Glass(kind, millilitres, division);
+    const Glassware glass = TableGlass(kind, millilitres, division);
     QCOMPARE(glass.name(), name);
     QCOMPARE(glass.key(), key);
 }
@@ -246,8 +230,9 @@ void TestDilutionPlan::onePairs()
 // The second pipette draws from the first flask: it must fit in it.
 void TestDilutionPlan::twoStepsKeepTheSecondPipetteWithinTheFirstFlask()
 {
-    const QList<Glassware> atHand = {Glass(GlassKind::Flask, 50), Glass(GlassKind::Flask, 1000),
-                                     Glass(GlassKind::Pipette, 5), Glass(GlassKind::Pipette, 100)};
+    const QList<Glassware> atHand = {
+        TableGlass(GlassKind::Flask, 50), TableGlass(GlassKind::Flask, 1000),
+        TableGlass(GlassKind::Pipette, 5), TableGlass(GlassKind::Pipette, 100)};
     const QList<DilutionPlan> plans = PlansForFactor(100, 0, atHand, ClassA);
     QStringList found;
     for (const DilutionPlan &plan : plans)
@@ -262,8 +247,9 @@ void TestDilutionPlan::twoStepsKeepTheSecondPipetteWithinTheFirstFlask()
 
 void TestDilutionPlan::stepsInEitherOrderAreOnePlan()
 {
-    const QList<Glassware> atHand = {Glass(GlassKind::Flask, 100), Glass(GlassKind::Pipette, 10),
-                                     Glass(GlassKind::Pipette, 20)};
+    const QList<Glassware> atHand = {TableGlass(GlassKind::Flask, 100),
+                                     TableGlass(GlassKind::Pipette, 10),
+                                     TableGlass(GlassKind::Pipette, 20)};
     const QList<DilutionPlan> plans = PlansForFactor(50, 0, atHand, ClassA);
     QCOMPARE(plans.size(), 1);
     QCOMPARE(PlanText(plans[0]), QStringLiteral("10 → 100, 20 → 100"));
@@ -290,9 +276,9 @@ void TestDilutionPlan::minimumVolume()
 // A volume no one-mark pipette has: drawn to a division, its factor off by that rounding.
 void TestDilutionPlan::graduatedToolPlan()
 {
-    const QList<Glassware> atHand = {Glass(GlassKind::Flask, 100),
-                                     Glass(GlassKind::GraduatedPipette, 10),
-                                     Glass(GlassKind::Burette, 25, 0.05)};
+    const QList<Glassware> atHand = {TableGlass(GlassKind::Flask, 100),
+                                     TableGlass(GlassKind::GraduatedPipette, 10),
+                                     TableGlass(GlassKind::Burette, 25, 0.05)};
     const QList<DilutionPlan> plans = PlansForFactor(12.063, 100, atHand, ClassA);
     QCOMPARE(plans.size(), 1);
     QCOMPARE(PlanText(plans[0]), QStringLiteral("8,3 (pipette graduée de 10 mL) → 100"));
@@ -386,15 +372,17 @@ void TestDilutionPlan::drawnWith()
     QFETCH(double, drawn);
 
     // The double nearest to the decimal volume, exactly: it is written and compared.
-    const double result = DrawnWith(Glass(kind, millilitres, division), wanted);
+    const double result = DrawnWith(TableGlass(kind, millilitres, division), wanted);
     QCOMPARE(result, drawn);
     QVERIFY(result == drawn);
 }
 
 void TestDilutionPlan::factorsOfAPlan()
 {
-    const DilutionStep first{Glass(GlassKind::Pipette, 25), Glass(GlassKind::Flask, 250), 25};
-    const DilutionStep second{Glass(GlassKind::Pipette, 10), Glass(GlassKind::Flask, 100), 10};
+    const DilutionStep first{TableGlass(GlassKind::Pipette, 25), TableGlass(GlassKind::Flask, 250),
+                             25};
+    const DilutionStep second{TableGlass(GlassKind::Pipette, 10), TableGlass(GlassKind::Flask, 100),
+                              10};
     const DilutionPlan plan{{first, second}};
     QCOMPARE(plan.factor(), 100.0);
     QCOMPARE(plan.preparedMillilitres(), 100.0);
@@ -416,8 +404,8 @@ void TestDilutionPlan::factorsOfAPlan()
     QCOMPARE(twice[2].exponent, -1);
 
     // A graduated tool counts the volume it draws.
-    const DilutionStep graduated{Glass(GlassKind::GraduatedPipette, 10),
-                                 Glass(GlassKind::Flask, 1000), 8.3};
+    const DilutionStep graduated{TableGlass(GlassKind::GraduatedPipette, 10),
+                                 TableGlass(GlassKind::Flask, 1000), 8.3};
     QCOMPARE(GlasswareFactors(DilutionPlan{{graduated}}, ClassA).first().value, 8.3);
     QCOMPARE(DilutionPlan{}.preparedMillilitres(), 0.0);
 }
@@ -450,7 +438,7 @@ void TestDilutionPlan::temperature()
 
     GlassUse use;
     use.celsius = celsius;
-    const Factor flask = FlaskFactor(Glass(GlassKind::Flask, millilitres), use);
+    const Factor flask = FlaskFactor(TableGlass(GlassKind::Flask, millilitres), use);
     QCOMPARE(flask.exponent, -1);
     QCOMPARE(flask.value, millilitres);
     QCOMPARE(flask.sources.size(), sources);
@@ -462,7 +450,7 @@ void TestDilutionPlan::temperature()
     QCOMPARE(flask.standardUncertainty(), u);
     // Pipettes take no expansion term.
     const DilutionPlan plan{
-        {DilutionStep{Glass(GlassKind::Pipette, 10), Glass(GlassKind::Flask, 100), 10}}};
+        {DilutionStep{TableGlass(GlassKind::Pipette, 10), TableGlass(GlassKind::Flask, 100), 10}}};
     QCOMPARE(GlasswareFactors(plan, use).first().sources.size(), 1);
 }
 
@@ -487,7 +475,7 @@ void TestDilutionPlan::classAndLaw()
     use.glassClass = glassClass;
     use.toleranceLaw = law;
     const DilutionPlan plan{
-        {DilutionStep{Glass(GlassKind::Pipette, 10), Glass(GlassKind::Flask, 100), 10}}};
+        {DilutionStep{TableGlass(GlassKind::Pipette, 10), TableGlass(GlassKind::Flask, 100), 10}}};
     QCOMPARE(Percent(GlasswareRelativeUncertainty(plan, use)), relative);
     QCOMPARE(GlasswareFactors(plan, use)[1].sources[0].name,
              QStringLiteral("tolérance ±%1 mL (classe %2)")
@@ -521,7 +509,7 @@ void TestDilutionPlan::nearestFactor()
     const std::optional<DilutionPlan> nearest = NearestFactorPlan(factor, minimum, UsualSet());
     QCOMPARE(nearest ? PlanText(*nearest) : QString(), plan);
     QVERIFY(!NearestFactorPlan(10, 0, {}));
-    QVERIFY(!NearestFactorPlan(10, 0, {Glass(GlassKind::Flask, 100)}));
+    QVERIFY(!NearestFactorPlan(10, 0, {TableGlass(GlassKind::Flask, 100)}));
 }
 
 QTEST_APPLESS_MAIN(TestDilutionPlan)

@@ -9,6 +9,17 @@ namespace {
 
 const GlassUse ClassA;
 
+} // namespace
+
+Glassware TableGlass(GlassKind kind, double millilitres, double division)
+{
+    for (const Glassware &glass : GlasswareTable())
+        if (glass.kind == kind && SameVolume(glass.millilitres, millilitres)
+            && (division == 0 || SameVolume(glass.division, division)))
+            return glass;
+    qFatal("no such glassware in the table");
+}
+
 QList<Glassware> UsualSet()
 {
     QList<Glassware> usual;
@@ -16,16 +27,6 @@ QList<Glassware> UsualSet()
         if (glass.usual)
             usual << glass;
     return usual;
-}
-
-} // namespace
-
-Glassware TableGlass(GlassKind kind, double millilitres)
-{
-    for (const Glassware &glass : GlasswareTable())
-        if (glass.kind == kind && SameVolume(glass.millilitres, millilitres))
-            return glass;
-    qFatal("no such glassware in the table");
 }
 
 Factor TypedFactor(const QString &name, const QString &typed, int exponent, const QString &unit)

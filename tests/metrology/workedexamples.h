@@ -8,8 +8,12 @@
 // The worked examples of the lab's preparation sheet, built as the sheet builds them: typed data
 // known to half a unit of their last digit, glassware of class A under rectangular laws, 20 °C.
 
-// The size of that kind and volume in the glassware table (the finer burette of a volume).
-Glassware TableGlass(GlassKind kind, double millilitres);
+// The size of that kind, volume and division in the glassware table (without a division, the
+// first of that volume: the finer burette).
+Glassware TableGlass(GlassKind kind, double millilitres, double division = 0);
+
+// The usual set of a lycée lab.
+QList<Glassware> UsualSet();
 
 // A typed datum known to half a unit of its last digit, rectangular.
 Factor TypedFactor(const QString &name, const QString &typed, int exponent, const QString &unit);
