@@ -1,10 +1,12 @@
 // Measures the program beside a plain Qt program of as many standard controls of each kind:
 // the time from the process start to the main window painted, and the peak resident memory, as
-// medians over alternating starts of each; then one compute click of every calculator, and the zoom
-// steps of the whole program. It prints its figures and their ratios; nothing is asserted.
+// medians over alternating starts of each; then one compute click of every calculator, the zoom
+// steps of the whole program and the Monte-Carlo simulation of the preparation sheet. It prints
+// its figures and their ratios; nothing is asserted.
 #include "computeclicks.h"
 #include "plainprogram.h"
 #include "processrun.h"
+#include "simulationtimes.h"
 #include "zoomsteps.h"
 
 #include "app/startup.h"
@@ -110,6 +112,13 @@ int RunParent()
         out << QStringLiteral("  %1 %2 ms\n")
                    .arg(timing.step, -32)
                    .arg(timing.milliseconds, 6, 'f', 1);
+
+    out << "one Monte-Carlo simulation of the commercial solution's example (5 factors, median):\n";
+    for (const SimulationTiming &timing : TimeSimulations())
+        out << QStringLiteral("  %1 draws %2 ms\n")
+                   .arg(timing.draws, 7)
+                   .arg(timing.milliseconds, 6, 'f', 1);
+    out << "  (goal: 10^5 draws well under 100 ms)\n";
     return 0;
 }
 

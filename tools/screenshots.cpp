@@ -12,8 +12,32 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
+
+// The preparation sheet of a solution window, opened on its worked example, drawn whole at the
+// given size.
+bool SaveSheet(QWidget *window, const QDir &folder, const QString &name, QSize size)
+{
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *sheet = QApplication::activeModalWidget();
+        if (sheet && sheet->objectName() == u"preparationSheet") {
+            sheet->resize(size);
+            // The scroll area lays the sheet out again for its new size before it is drawn.
+            QCoreApplication::processEvents();
+            const QString path = folder.filePath(name + QStringLiteral(".png"));
+            saved = sheet->grab().save(path);
+            QTextStream(saved ? stdout : stderr)
+                << (saved ? "wrote " : "cannot write ") << path << '\n';
+        }
+        if (sheet)
+            sheet->close();
+    });
+    window->findChild<QPushButton *>(QStringLiteral("prepareButton"))->click();
+    return saved;
+}
 
 bool Save(QWidget *window, const QDir &folder, const QString &name)
 {
@@ -69,11 +93,22 @@ int main(int argc, char *argv[])
         window->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
     }
 
-    // The dilution window, with its worked example, as a projector shows it at 200 %.
-    SetZoomPercent(200);
+    // The preparation sheets of the solution windows, on their worked examples.
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == u"Form3")
-            ok = Save(window, folder, QStringLiteral("Form3-200")) && ok;
+        if (QStringList{"Form2", "Form3", "Form6"}.contains(window->objectName()))
+            ok = SaveSheet(window, folder, window->objectName() + QStringLiteral("-sheet"),
+                           {1280, 1000})
+                 && ok;
+
+    // The dilution window, with its worked example, and its sheet, as a projector shows them
+    // at 200 %.
+    SetZoomPercent(200);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != u"Form3")
+            continue;
+        ok = Save(window, folder, QStringLiteral("Form3-200")) && ok;
+        ok = SaveSheet(window, folder, QStringLiteral("Form3-sheet-200"), {1920, 1080}) && ok;
+    }
     ResetZoom();
     return ok ? 0 : 1;
 }

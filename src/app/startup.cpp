@@ -87,12 +87,12 @@ void StartUp()
 
     WindowRegistry &windows = Registry();
     windows.mainMenu = new MainMenu;
-    windows.solidSolute = new SolidSoluteWindow;
+    windows.solidSolute = new SolidSoluteWindow(windows.equipment);
     windows.molarMass = new MolarMassWindow;
-    windows.dilution = new DilutionWindow;
+    windows.dilution = new DilutionWindow(windows.equipment);
     windows.about = new AboutBox;
     windows.conversions = new ConversionsWindow;
-    windows.commercialSolution = new CommercialSolutionWindow;
+    windows.commercialSolution = new CommercialSolutionWindow(windows.equipment);
     windows.quantity = new QuantityWindow;
     windows.concentration = new ConcentrationWindow;
     windows.quantityHelp = new QuantityHelpWindow;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preparation/labequipment.h"
+
 class AboutBox;
 class CommercialSolutionWindow;
 class ConcentrationHelpWindow;
@@ -13,7 +15,8 @@ class QuantityHelpWindow;
 class QuantityWindow;
 class SolidSoluteWindow;
 
-// The single instance of each window, created by StartUp() and kept until the program ends.
+// The single instance of each window, created by StartUp() and kept until the program ends, and
+// what they share.
 struct WindowRegistry
 {
     MainMenu *mainMenu = nullptr;
@@ -28,6 +31,8 @@ struct WindowRegistry
     QuantityHelpWindow *quantityHelp = nullptr;
     MaterialBalanceWindow *materialBalance = nullptr;
     ConcentrationHelpWindow *concentrationHelp = nullptr;
+    // The lab's glassware and balance, which the solution windows' preparation sheets share.
+    LabEquipment equipment = UsualEquipment();
 };
 
 // The windows StartUp() created; every field is null before it runs.

@@ -3,6 +3,7 @@
 #include "calculator/accountmemo.h"
 #include "calculator/reportcommands.h"
 #include "controls/symbollabel.h"
+#include "controls/wrappingbutton.h"
 #include "runtime/handlerguard.h"
 #include "runtime/messages.h"
 #include "runtime/standardbuttons.h"
@@ -121,7 +122,10 @@ void CalculatorForm::attachReportCommands()
         boxes << m_memo;
     for (const ResultPair &pair : std::as_const(m_results))
         boxes << pair.scientific << pair.decimal;
-    new ReportCommands(m_surface, {[this] { return m_lastReport; }, showHelp, boxes});
+    QList<CalculatorCommand> commands;
+    if (m_sheet)
+        commands << CalculatorCommand{m_sheet->entryText, m_sheet->keys, [this] { openSheet(); }};
+    new ReportCommands(m_surface, {[this] { return m_lastReport; }, showHelp, boxes, commands});
 }
 
 QLineEdit *CalculatorForm::entry(int key) const
@@ -259,6 +263,28 @@ void CalculatorForm::build(QWidget *surface, const HelpStripPiece &piece)
     ConnectClick(hideButton, [this] { m_help->restore(); });
 }
 
+void CalculatorForm::build(QWidget *surface, const SheetPiece &piece)
+{
+    QPushButton *button = piece.wrapped ? new WrappingButton(piece.caption, surface)
+                                        : new QPushButton(piece.caption, surface);
+    SetUpButton(button, piece.name, piece.place, piece.font);
+    ConnectClick(button, this, &CalculatorForm::openSheet);
+    place(button, piece.layer);
+    m_sheet = piece;
+}
+
+void CalculatorForm::openSheet()
+{
+    if (!m_lastComputation) {
+        ShowMessage(QStringLiteral("Aucun calcul : faites d'abord un calcul."));
+        return;
+    }
+    // The sheet is modal: nothing computes or resets while it is open.
+    std::optional<ReportPreparation> preparation = m_sheet->open(*m_lastComputation);
+    if (preparation && m_lastReport)
+        m_lastReport->preparation = std::move(preparation);
+}
+
 void CalculatorForm::place(QWidget *control, const Layer &layer)
 {
     m_placed << Placed{control, layer};
@@ -278,6 +304,7 @@ void CalculatorForm::compute()
     // Everything is read and computed before anything is written: an error or a refusal leaves
     // the boxes and the memo as they were; no report is left.
     m_lastReport.reset();
+    m_lastComputation.reset();
     QHash<int, QString> typed;
     for (auto entry = m_entries.cbegin(); entry != m_entries.cend(); ++entry)
         typed.insert(entry.key(), entry.value()->text());
@@ -303,6 +330,7 @@ void CalculatorForm::compute()
     }
     writeMemo(account);
     m_lastReport = report(computation, account);
+    m_lastComputation = std::move(computation);
 }
 
 QString CalculatorForm::reportTitle() const
@@ -350,6 +378,7 @@ void CalculatorForm::refuse(const Refusal &refusal)
 void CalculatorForm::reset()
 {
     m_lastReport.reset();
+    m_lastComputation.reset();
     for (QLineEdit *box : std::as_const(m_boxes))
         box->setText(m_design.resetText);
     writeMemo(m_design.resetLines);

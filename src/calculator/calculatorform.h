@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -188,8 +189,27 @@ struct HelpStripPiece
     bool raiseWhenEnlarged = false;
 };
 
+// A window opened over the calculator on its last computation (the preparation sheet): by its
+// button, by its keys and by an entry in the context menus of the memo and the result boxes.
+// Without a computation it says so instead.
+struct SheetPiece
+{
+    const char *name;
+    QString caption;
+    QRect place;
+    FontSpec font = {};
+    Layer layer = {};
+    // The caption goes on as many lines as the width needs.
+    bool wrapped = false;
+    QKeySequence keys;
+    QString entryText;
+    // Opens the window on the computation and returns once it is closed, with what the lab
+    // report of that computation gains.
+    std::function<std::optional<ReportPreparation>(const Computation &)> open;
+};
+
 using Piece = std::variant<ButtonPiece, LabelPiece, SymbolPiece, EntryRow, DigitPiece,
-                           ResultGroupPiece, HelpStripPiece>;
+                           ResultGroupPiece, HelpStripPiece, SheetPiece>;
 
 struct CalculatorSpec
 {
@@ -227,10 +247,14 @@ public:
     void compute();
     void reset();
     void verifyDigits();
+    // Opens the sheet on the last computation, or says there is none.
+    void openSheet();
 
     // The lab report of the last computation the formula finished; none before the first one,
     // after a reset and after a refusal or an error.
     const std::optional<LabReport> &lastReport() const { return m_lastReport; }
+    // The last computation the formula finished, under the same conditions.
+    const std::optional<Computation> &lastComputation() const { return m_lastComputation; }
 
 private:
     void build(QWidget *surface, const ButtonPiece &piece);
@@ -240,6 +264,7 @@ private:
     void build(QWidget *surface, const DigitPiece &piece);
     void build(QWidget *surface, const ResultGroupPiece &piece);
     void build(QWidget *surface, const HelpStripPiece &piece);
+    void build(QWidget *surface, const SheetPiece &piece);
     void place(QWidget *control, const Layer &layer);
     void stack();
     void refuse(const Refusal &refusal);
@@ -260,6 +285,9 @@ private:
     QPlainTextEdit *m_memo = nullptr;
     HelpPanel *m_help = nullptr;
     std::optional<LabReport> m_lastReport;
+    std::optional<Computation> m_lastComputation;
+    // The sheet piece, where the calculator has one.
+    std::optional<SheetPiece> m_sheet;
     std::optional<HelpPanelSpec> m_helpPanel;
     struct Placed
     {

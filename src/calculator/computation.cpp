@@ -28,6 +28,14 @@ QString Computation::typed(int entry) const
     return *text;
 }
 
+double Computation::valueRead(int entry) const
+{
+    const auto known = m_values.constFind(entry);
+    if (known == m_values.constEnd())
+        throw std::out_of_range("entry not read");
+    return *known;
+}
+
 Written Computation::write(int result, double value)
 {
     return write(result, value, m_digits);

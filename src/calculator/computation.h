@@ -31,6 +31,8 @@ public:
     double value(int entry);
     // The entry's text as typed.
     QString typed(int entry) const;
+    // The number the formula read from the entry; only for an entry it read.
+    double valueRead(int entry) const;
     // The chosen number of significant digits.
     int digits() const { return m_digits; }
 

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 using SymbolCaption::Run;
 using SymbolCaption::RunKind;
 
@@ -86,6 +88,70 @@ QString DateLine(QDate date)
 const QString DataHeading = QStringLiteral("Données");
 const QString ResultsHeading = QStringLiteral("Résultats");
 const QString AccountHeading = QStringLiteral("Détail des calculs");
+const QString PreparationHeading = QStringLiteral("Préparation");
+const QString MaterialHeading = QStringLiteral("Matériel");
+const QString StepsHeading = QStringLiteral("Mode opératoire");
+const QString BudgetHeading = QStringLiteral("Bilan des incertitudes (part de la variance)");
+
+QString BarText(const BudgetBar &bar)
+{
+    return bar.label + QStringLiteral(" (") + bar.figures + QStringLiteral(") : ")
+           + ShareText(bar.share);
+}
+
+QStringList PreparationLines(const ReportPreparation &preparation)
+{
+    QStringList lines{PreparationHeading, MaterialHeading + QStringLiteral(" :")};
+    for (const QString &item : preparation.material)
+        lines << QStringLiteral("- ") + item;
+    lines << StepsHeading + QStringLiteral(" :");
+    for (qsizetype step = 0; step < preparation.steps.size(); ++step)
+        lines << QStringLiteral("%1. %2").arg(step + 1).arg(preparation.steps.at(step));
+    lines << QStringLiteral("Résultat : ") + preparation.result << preparation.relativeUncertainty;
+    if (!preparation.budget.isEmpty()) {
+        lines << BudgetHeading + QStringLiteral(" :");
+        for (const BudgetBar &bar : preparation.budget)
+            lines << QStringLiteral("- ") + BarText(bar);
+    }
+    return lines;
+}
+
+// The budget as a table whose last column is a bar as wide as the share.
+QString BudgetTableHtml(const QList<BudgetBar> &budget)
+{
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">\n");
+    for (const BudgetBar &bar : budget) {
+        const int percent = qBound(0, qRound(bar.share * 100), 100);
+        html += QStringLiteral("<tr><td width=\"50%\">") + bar.label.toHtmlEscaped()
+                + QStringLiteral("<br><small>") + bar.figures.toHtmlEscaped()
+                + QStringLiteral("</small></td><td>") + ShareText(bar.share)
+                + QStringLiteral("</td><td width=\"35%\"><table cellspacing=\"0\" "
+                                 "cellpadding=\"0\" width=\"%1%\"><tr><td "
+                                 "bgcolor=\"#006ea0\">&nbsp;</td></tr></table></td></tr>\n")
+                      .arg(std::max(percent, 1));
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
+QString PreparationHtml(const ReportPreparation &preparation, bool budgetAsTable)
+{
+    QString html = QStringLiteral("<h3>") + PreparationHeading + QStringLiteral("</h3>\n<h4>")
+                   + MaterialHeading + QStringLiteral("</h4>\n<ul>\n");
+    for (const QString &item : preparation.material)
+        html += QStringLiteral("<li>") + item.toHtmlEscaped() + QStringLiteral("</li>\n");
+    html += QStringLiteral("</ul>\n<h4>") + StepsHeading + QStringLiteral("</h4>\n<ol>\n");
+    for (const QString &step : preparation.steps)
+        html += QStringLiteral("<li>") + step.toHtmlEscaped() + QStringLiteral("</li>\n");
+    html += QStringLiteral("</ol>\n<p><b>") + preparation.result.toHtmlEscaped()
+            + QStringLiteral("</b><br>\n") + preparation.relativeUncertainty.toHtmlEscaped()
+            + QStringLiteral("</p>\n");
+    if (!preparation.budget.isEmpty()) {
+        html += QStringLiteral("<h4>") + BudgetHeading + QStringLiteral("</h4>\n");
+        if (budgetAsTable)
+            html += BudgetTableHtml(preparation.budget);
+    }
+    return html;
+}
 
 } // namespace
 
@@ -141,10 +207,12 @@ QString LabReportText(const LabReport &report, QDate date)
     }
     if (!report.account.isEmpty())
         lines << QString() << AccountHeading << report.account;
+    if (report.preparation)
+        lines << QString() << PreparationLines(*report.preparation);
     return lines.join(u'\n') + u'\n';
 }
 
-QString LabReportHtml(const LabReport &report, QDate date)
+QString LabReportHtml(const LabReport &report, QDate date, bool budgetAsTable)
 {
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>")
                    + report.title.toHtmlEscaped() + QStringLiteral("</title></head><body>\n")
@@ -183,6 +251,8 @@ QString LabReportHtml(const LabReport &report, QDate date)
         html += QStringLiteral("<h3>") + AccountHeading + QStringLiteral("</h3>\n<p>")
                 + lines.join(QStringLiteral("<br>\n")) + QStringLiteral("</p>\n");
     }
+    if (report.preparation)
+        html += PreparationHtml(*report.preparation, budgetAsTable);
     return html + QStringLiteral("</body></html>\n");
 }
 

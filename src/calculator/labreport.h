@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/budgetchart.h"
 #include "numbers/written.h"
 
 #include <QDate>
@@ -34,6 +35,22 @@ struct ReportResult
     friend bool operator==(const ReportResult &, const ReportResult &) = default;
 };
 
+// How the solution of the computation is prepared in the lab, as its preparation sheet left it.
+struct ReportPreparation
+{
+    // The glassware and the balance, one a line.
+    QStringList material;
+    // The steps in order, without their numbers.
+    QStringList steps;
+    // "C = (0,100 ± 0,003) mol·L⁻¹".
+    QString result;
+    // "incertitude relative : 2,9 %".
+    QString relativeUncertainty;
+    QList<BudgetBar> budget;
+
+    friend bool operator==(const ReportPreparation &, const ReportPreparation &) = default;
+};
+
 struct LabReport
 {
     // The window's caption, and the tab's in a tabbed window.
@@ -44,6 +61,8 @@ struct LabReport
     QList<ReportResult> results;
     // The account of the computation, line by line.
     QStringList account;
+    // Once the preparation sheet was opened on this computation.
+    std::optional<ReportPreparation> preparation = {};
 
     friend bool operator==(const LabReport &, const LabReport &) = default;
 };
@@ -58,8 +77,10 @@ QString CaptionHtml(const QString &caption);
 
 // The block as plain text; a valid date adds the line saying when it was made.
 QString LabReportText(const LabReport &report, QDate date = {});
-// The same block as an HTML document, every typed text escaped.
-QString LabReportHtml(const LabReport &report, QDate date = {});
+// The same block as an HTML document, every typed text escaped. The budget of a preparation,
+// which ends the block, is a table of bars, or only its heading when the caller draws the bars
+// below the document (as the printed page does).
+QString LabReportHtml(const LabReport &report, QDate date = {}, bool budgetAsTable = true);
 
 // The date as the block writes it: "15 décembre 2026".
 QString ReportDateText(QDate date);

@@ -68,14 +68,18 @@ ReportCommands::ReportCommands(QWidget *calculator, ReportSource source,
     , m_source(std::move(source))
     , m_choosePdfPath(std::move(choosePdfPath))
 {
-    const auto addShortcut = [this](const QKeySequence &keys, void (ReportCommands::*command)()) {
-        AddCalculatorKey(m_calculator, keys,
-                         [this, command] { RunGuarded([&] { (this->*command)(); }); });
+    m_commands = {
+        {CopyText, CopyKeys, [this] { copyReport(); }},
+        {PrintText, PrintKeys, [this] { printReport(); }},
+        {SaveText, {}, [this] { saveReportAsPdf(); }},
     };
-    addShortcut(CopyKeys, &ReportCommands::copyReport);
-    addShortcut(PrintKeys, &ReportCommands::printReport);
+    m_commands << m_source.commands;
     if (m_source.showHelp)
-        AddCalculatorKey(m_calculator, HelpKey, [this] { RunGuarded(m_source.showHelp); });
+        m_commands << CalculatorCommand{{}, HelpKey, m_source.showHelp};
+    for (const CalculatorCommand &command : std::as_const(m_commands)) {
+        if (!command.keys.isEmpty())
+            AddCalculatorKey(m_calculator, command.keys, [run = command.run] { RunGuarded(run); });
+    }
     // A memo's mouse menu is asked for on its viewport, the keyboard's on the memo itself.
     for (QWidget *box : std::as_const(m_source.boxes)) {
         box->installEventFilter(this);
@@ -152,19 +156,16 @@ void ReportCommands::saveReportAsPdf()
 void ReportCommands::addEntries(QMenu *menu)
 {
     menu->addSeparator();
-    const auto addEntry = [this, menu](const QString &text, const QKeySequence &keys,
-                                       void (ReportCommands::*command)()) {
-        QAction *action = menu->addAction(text);
+    for (const CalculatorCommand &command : std::as_const(m_commands)) {
+        if (command.entryText.isEmpty())
+            continue;
+        QAction *action = menu->addAction(command.entryText);
         // The keys are shown as a reminder; the calculator's shortcuts are the ones that act.
-        action->setShortcut(keys);
+        action->setShortcut(command.keys);
         action->setShortcutContext(Qt::WidgetShortcut);
-        action->setShortcutVisibleInContextMenu(!keys.isEmpty());
-        connect(action, &QAction::triggered, this,
-                [this, command] { RunGuarded([&] { (this->*command)(); }); });
-    };
-    addEntry(CopyText, CopyKeys, &ReportCommands::copyReport);
-    addEntry(PrintText, PrintKeys, &ReportCommands::printReport);
-    addEntry(SaveText, {}, &ReportCommands::saveReportAsPdf);
+        action->setShortcutVisibleInContextMenu(!command.keys.isEmpty());
+        connect(action, &QAction::triggered, this, [run = command.run] { RunGuarded(run); });
+    }
 }
 
 bool ReportCommands::eventFilter(QObject *watched, QEvent *event)

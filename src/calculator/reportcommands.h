@@ -2,6 +2,7 @@
 
 #include "calculator/labreport.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -23,6 +24,16 @@ using PdfPathChooser = std::function<QString(QWidget *parent, const QString &sug
 // The standard save dialog, opened in the user's documents folder on the suggested name.
 QString AskPdfPath(QWidget *parent, const QString &suggestedName);
 
+// A command of the calculator's own beside the report's (the preparation sheet): its keys, and
+// its entry in the same context menus.
+struct CalculatorCommand
+{
+    // None for a command of keys only.
+    QString entryText;
+    QKeySequence keys;
+    std::function<void()> run;
+};
+
 struct ReportSource
 {
     // The report of the last computation; none before any computation, after a reset and after
@@ -32,6 +43,7 @@ struct ReportSource
     std::function<void()> showHelp;
     // The memo and result boxes whose context menu offers the commands besides its own entries.
     QList<QWidget *> boxes;
+    QList<CalculatorCommand> commands = {};
 };
 
 class ReportCommands : public QObject
@@ -66,5 +78,8 @@ private:
 
     QWidget *m_calculator;
     ReportSource m_source;
+    // The report's commands, the calculator's own, then F1 where there is a help: each with its
+    // shortcut, and its entry in the context menus when it has a text.
+    QList<CalculatorCommand> m_commands;
     PdfPathChooser m_choosePdfPath;
 };

@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <QtMath>
 
 namespace {
 
@@ -37,15 +38,21 @@ bool DrawReportPage(QPagedPaintDevice *device, const LabReport &report, QDate da
     font.setPointSizeF(FontPoints);
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
-    document.setHtml(LabReportHtml(report, date));
+    // The budget's bars are drawn below the text, as the preparation sheet draws them.
+    const QList<BudgetBar> budget =
+        report.preparation ? report.preparation->budget : QList<BudgetBar>();
+    document.setHtml(LabReportHtml(report, date, false));
+    QFont chartFont = font;
+    chartFont.setPixelSize(qRound(FontPoints * device->logicalDpiY() / 72.0));
+    const qreal chartHeight = budget.isEmpty() ? 0 : BudgetChartHeight(chartFont, budget.size());
 
     // A long account is drawn smaller rather than cut or carried over to a second page: the
     // lines are laid out wider by as much as they are then shrunk, so they still fill the width.
     const QSizeF page(device->width(), device->height());
     document.setTextWidth(page.width());
     qreal scale = 1;
-    if (document.size().height() > page.height()) {
-        scale = page.height() / document.size().height();
+    if (document.size().height() + chartHeight > page.height()) {
+        scale = page.height() / (document.size().height() + chartHeight);
         document.setTextWidth(page.width() / scale);
     }
 
@@ -54,6 +61,12 @@ bool DrawReportPage(QPagedPaintDevice *device, const LabReport &report, QDate da
         return false;
     painter.scale(scale, scale);
     document.drawContents(&painter);
+    if (!budget.isEmpty()) {
+        painter.setFont(chartFont);
+        PaintBudgetChart(painter,
+                         QRectF(0, document.size().height(), page.width() / scale, chartHeight),
+                         budget);
+    }
     return painter.end();
 }
 

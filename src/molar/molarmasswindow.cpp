@@ -3,8 +3,10 @@
 #include "calculator/accountmemo.h"
 #include "calculator/reportcommands.h"
 #include "molar/elementtable.h"
+#include "molar/formulareader.h"
+#include "molar/formularow.h"
+#include "molar/molarmassaccount.h"
 #include "molar/totaltext.h"
-#include "numbers/numbers.h"
 #include "runtime/checkedmath.h"
 #include "runtime/conversions.h"
 #include "runtime/handlerguard.h"
@@ -22,13 +24,13 @@
 #include <array>
 #include <limits>
 #include <tuple>
+#include <variant>
 
 namespace {
 
 constexpr int MemoMaxLength = 1000;
-constexpr int PartialDigits = 6;
 
-constexpr int RuleLength = 45;
+static_assert(MolarMassWindow::PairCount == RowPairCount);
 
 // n × g as the 32-bit count of a grouped pair; a product that does not fit is an error of
 // that pair.
@@ -89,6 +91,16 @@ QString CountBoxName(int pair)
 const QString MultiplierBoxName = QStringLiteral("nombre de groupes entre parenthèses");
 const QString MolarMassName = QStringLiteral("masse molaire de l'entité");
 const QString MolarMassUnit = QStringLiteral("g/mol");
+const QString FormulaName = QStringLiteral("formule tapée");
+
+// Where a mistake's character (from 1) stands in the typed text, counted in UTF-16 units.
+int TextIndex(const QString &text, int position)
+{
+    int index = 0;
+    for (int i = 1; i < position && index < text.size(); ++i)
+        index += text.at(index).isHighSurrogate() ? 2 : 1;
+    return index;
+}
 
 } // namespace
 
@@ -153,14 +165,35 @@ MolarMassWindow::MolarMassWindow()
     QPushButton *aboutButton = NewAboutButton(this, "Button4", {600, 24, 89, 25}, Fonts::Bold16);
     QPushButton *quitButton =
         NewQuitButton(this, this, "Button3", {600, 72, 89, 25}, Fonts::Bold16);
+
+    // The typed formula takes the free strip between the row and the result, left of
+    // "VALIDER".
+    QLabel *formulaLabel =
+        NewLabel(this, "formulaLabel", QStringLiteral("formule :"), {8, 241}, Fonts::Plain19);
+    formulaEdit = NewEdit(this, "formulaEdit", QString(), {88, 238, 240, 29}, Fonts::Plain19);
+    formulaEdit->setPlaceholderText(QStringLiteral("CuSO4,5H2O"));
+    formulaEdit->setToolTip(
+        QStringLiteral("taper une formule, par exemple CuSO4,5H2O, Ca(OH)2 ou K4[Fe(CN)6]"));
+    formulaEdit->setAccessibleName(QStringLiteral("formule"));
+    formulaLabel->setBuddy(formulaEdit);
+    QPushButton *formulaButton = NewButton(this, "formulaButton", QStringLiteral("calculer"),
+                                           {336, 240, 89, 25}, Fonts::Bold16);
+    formulaButton->setToolTip(
+        QStringLiteral("cliquer ici pour calculer la masse molaire de la formule tapée"));
+    formulaButton->setAccessibleName(QStringLiteral("calculer la masse molaire de la formule"));
+
     // Tab follows the eye: "à propos" and "Quitter" stand beside the reset button, above the
-    // formula.
+    // formula; the typed formula, which the design does not have, comes last.
     SetTabOrder({resetButton, aboutButton, quitButton, symbolEdits[0]});
+    SetTabOrder({accountMemo, formulaEdit, formulaButton});
 
     ConnectClicks(this, {
                             {resetButton, &MolarMassWindow::reset},
                             {computeButton, &MolarMassWindow::compute},
+                            {formulaButton, &MolarMassWindow::computeFormula},
                         });
+    connect(formulaEdit, &QLineEdit::returnPressed, this,
+            [this] { RunGuarded([this] { computeFormula(); }); });
     new ReportCommands(this, {[this] { return lastReport; }, {}, {accountMemo, molarMassEdit}});
 }
 
@@ -175,6 +208,7 @@ void MolarMassWindow::reset()
         countEdit->setText(QStringLiteral("0"));
     groupMultiplierEdit->setText(QStringLiteral("0"));
     molarMassEdit->setText(QStringLiteral("0"));
+    formulaEdit->clear();
 }
 
 void MolarMassWindow::compute()
@@ -205,33 +239,69 @@ void MolarMassWindow::compute()
             const double partial =
                 CheckedMultiply(StrToFloat(entitiesText), ElementTable(*slot).mass);
             total = CheckedAdd(total, partial);
-            lines << QStringLiteral(" calcul partiel de  M {") + symbol
-                         + (i == 0 ? QStringLiteral("}X ") : QStringLiteral("}  X "))
-                         + (grouped ? entitiesText : countEdits[i]->text()) + u'='
-                         + GeneralText(partial, PartialDigits);
+            lines << PartialLine(i == 0, symbol, grouped ? entitiesText : countEdits[i]->text(),
+                                 partial);
         } catch (const RuntimeError &) {
             ShowMessage(QStringLiteral("attention erreur"));
         }
     }
 
     const QString totalText = TotalText(total);
-    lines << Underscores(RuleLength) << QStringLiteral(" en additionnant les résultats partiels ")
-          << QStringLiteral(" et en arrondissant au dixième ")
-          << QStringLiteral("on trouve M =") + totalText + QStringLiteral(" g/mol")
-          << Underscores(RuleLength);
+    lines << ClosingLines(totalText);
     molarMassEdit->setText(totalText);
     AppendLines(accountMemo, lines);
-    lastReport = report(lines, totalText);
+    QList<ReportDatum> data;
+    for (int i = 0; i < PairCount; ++i) {
+        data.append({SymbolBoxName(i + 1), symbolEdits[i]->text(), {}});
+        data.append({CountBoxName(i + 1), countEdits[i]->text(), {}});
+    }
+    data.append({MultiplierBoxName, groupMultiplierEdit->text(), {}});
+    lastReport = report(data, MolarMassName, lines, totalText);
 }
 
-LabReport MolarMassWindow::report(const QStringList &account, const QString &totalText) const
+void MolarMassWindow::computeFormula()
 {
-    LabReport report{windowTitle().trimmed(), {}, std::nullopt, {}, account};
-    for (int i = 0; i < PairCount; ++i) {
-        report.data.append({SymbolBoxName(i + 1), symbolEdits[i]->text(), {}});
-        report.data.append({CountBoxName(i + 1), countEdits[i]->text(), {}});
+    // The formula is read and computed whole before anything is written: a mistake leaves
+    // the row, the result and the account as they were.
+    lastReport.reset();
+    const QString typed = formulaEdit->text();
+    const std::variant<Formula, FormulaMistake> reading = ReadFormula(typed);
+    if (const auto *mistake = std::get_if<FormulaMistake>(&reading)) {
+        ShowMessage(MistakeText(*mistake));
+        // The cursor waits before the character that is wrong.
+        formulaEdit->setFocus();
+        if (mistake->position > 0)
+            formulaEdit->setCursorPosition(TextIndex(typed, mistake->position));
+        return;
     }
-    report.data.append({MultiplierBoxName, groupMultiplierEdit->text(), {}});
-    report.results.append({MolarMassName, {{}, totalText}, MolarMassUnit});
-    return report;
+    const Formula &formula = std::get<Formula>(reading);
+    const FormulaMass mass = MassOf(formula);
+    const QString totalText = TotalText(mass.total);
+    const QStringList lines = FormulaAccount(typed, mass, totalText);
+
+    if (const std::optional<FormulaRow> row = FitInRow(formula))
+        showInRow(*row);
+    molarMassEdit->setText(totalText);
+    AppendLines(accountMemo, lines);
+    lastReport = report({{FormulaName, typed, {}}},
+                        QStringLiteral("masse molaire de ") + formula.caption, lines, totalText);
+}
+
+void MolarMassWindow::showInRow(const FormulaRow &row)
+{
+    for (int i = 0; i < PairCount; ++i) {
+        symbolEdits[i]->setText(row.pairs[i].symbol);
+        countEdits[i]->setText(QString::number(row.pairs[i].count));
+    }
+    groupMultiplierEdit->setText(QString::number(row.multiplier));
+}
+
+LabReport MolarMassWindow::report(const QList<ReportDatum> &data, const QString &resultLabel,
+                                  const QStringList &account, const QString &totalText) const
+{
+    return {windowTitle().trimmed(),
+            data,
+            std::nullopt,
+            {{resultLabel, {{}, totalText}, MolarMassUnit}},
+            account};
 }

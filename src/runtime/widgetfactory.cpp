@@ -26,15 +26,20 @@ void ApplyFont(QWidget *widget, const FontSpec &wanted)
     }
 }
 
+void SetUpButton(QPushButton *button, const char *name, QRect place, const FontSpec &font)
+{
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(button->text().trimmed());
+    button->setAutoDefault(false);
+    ApplyFont(button, font);
+    button->setGeometry(place);
+}
+
 QPushButton *NewButton(QWidget *parent, const char *name, const QString &caption, QRect place,
                        const FontSpec &font)
 {
     auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(caption.trimmed());
-    button->setAutoDefault(false);
-    ApplyFont(button, font);
-    button->setGeometry(place);
+    SetUpButton(button, name, place, font);
     return button;
 }
 

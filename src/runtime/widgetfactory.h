@@ -39,6 +39,8 @@ void ApplyFont(QWidget *widget, const FontSpec &font);
 
 QPushButton *NewButton(QWidget *parent, const char *name, const QString &caption, QRect place,
                        const FontSpec &font = {});
+// Names, places and sets up a button of a kind of its own the way NewButton does its buttons.
+void SetUpButton(QPushButton *button, const char *name, QRect place, const FontSpec &font = {});
 // A label sized to its caption, like an automatically sized label.
 QLabel *NewLabel(QWidget *parent, const char *name, const QString &caption, QPoint at,
                  const FontSpec &font = {});

@@ -1,6 +1,7 @@
 #include "solutions/commercialsolutionwindow.h"
 
 #include "calculator/calculatorform.h"
+#include "preparation/sheetpiece.h"
 #include "runtime/checkedmath.h"
 #include "runtime/limitedmemo.h"
 #include "solutions/commercialsolutionaccount.h"
@@ -296,13 +297,24 @@ CalculatorSpec Design()
     };
 }
 
+// The computation as the preparation sheet takes it.
+SolutionCase CaseOf(const Computation &c)
+{
+    return CommercialCase{Datum(c, Volume), Datum(c, Concentration), Datum(c, Titre),
+                          Datum(c, MolarMass), Datum(c, Density)};
+}
+
 } // namespace
 
-CommercialSolutionWindow::CommercialSolutionWindow()
+CommercialSolutionWindow::CommercialSolutionWindow(LabEquipment &equipment)
     : Form(QStringLiteral("Form6"),
            QStringLiteral("préparation d'une solution aqueuse à partir d'une solution commerciale"),
            QSize(800, 600))
 {
     // The form belongs to the window, which keeps it as long as the program runs.
-    new CalculatorForm(this, this, Design());
+    CalculatorSpec design = Design();
+    // The sheet's button comes after the design's controls, in Tab order too.
+    design.pieces << PreparationSheetPiece(this, equipment,
+                                           {{552, 174, 233, 28}, Plain19, {0, true}}, CaseOf);
+    new CalculatorForm(this, this, std::move(design));
 }

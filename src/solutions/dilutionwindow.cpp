@@ -1,6 +1,7 @@
 #include "solutions/dilutionwindow.h"
 
 #include "calculator/calculatorform.h"
+#include "preparation/sheetpiece.h"
 #include "runtime/checkedmath.h"
 #include "runtime/limitedmemo.h"
 #include "runtime/sideanchors.h"
@@ -364,13 +365,25 @@ CalculatorSpec Design()
     };
 }
 
+// The computation as the preparation sheet takes it.
+SolutionCase CaseOf(const Computation &c)
+{
+    return DilutionCase{Datum(c, DaughterVolume), Datum(c, DaughterConcentration),
+                        Datum(c, StockConcentration)};
+}
+
 } // namespace
 
-DilutionWindow::DilutionWindow()
+DilutionWindow::DilutionWindow(LabEquipment &equipment)
     : Form(QStringLiteral("Form3"), QStringLiteral("Dilution d'une solution aqueuse "),
            QSize(804, 585))
 {
     ApplyFont(this, Bold19);
     // The form belongs to the window, which keeps it as long as the program runs.
-    new CalculatorForm(this, this, Design());
+    CalculatorSpec design = Design();
+    // The sheet's button comes after the design's controls, in Tab order too.
+    design.pieces << PreparationSheetPiece(
+        this, equipment, {{696, 8, 100, 63}, {.pixels = 16, .regular = true}, {0, true}, true},
+        CaseOf);
+    new CalculatorForm(this, this, std::move(design));
 }

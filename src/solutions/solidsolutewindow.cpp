@@ -1,6 +1,7 @@
 #include "solutions/solidsolutewindow.h"
 
 #include "calculator/calculatorform.h"
+#include "preparation/sheetpiece.h"
 #include "runtime/checkedmath.h"
 #include "solutions/solidsoluteaccount.h"
 #include "solutions/solidsolutetexts.h"
@@ -282,12 +283,22 @@ CalculatorSpec Design()
     };
 }
 
+// The computation as the preparation sheet takes it.
+SolutionCase CaseOf(const Computation &c)
+{
+    return DissolutionCase{Datum(c, Volume), Datum(c, Concentration), Datum(c, MolarMass)};
+}
+
 } // namespace
 
-SolidSoluteWindow::SolidSoluteWindow()
+SolidSoluteWindow::SolidSoluteWindow(LabEquipment &equipment)
     : Form(QStringLiteral("Form2"),
            QStringLiteral("préparation d'une solution de concentration donnée"), QSize(806, 612))
 {
     // The form belongs to the window, which keeps it as long as the program runs.
-    new CalculatorForm(this, this, Design());
+    CalculatorSpec design = Design();
+    // The sheet's button comes after the design's controls, in Tab order too.
+    design.pieces << PreparationSheetPiece(this, equipment,
+                                           {{528, 292, 217, 25}, Plain19, {0, true}}, CaseOf);
+    new CalculatorForm(this, this, std::move(design));
 }

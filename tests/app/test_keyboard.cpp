@@ -107,35 +107,37 @@ void TestKeyboard::tabFollowsTheEye_data()
 
     QTest::newRow("Form1") << "Form1"
                            << ""
-                           << QStringList{"Button1", "Button4",  "Button3", "Edit1",  "Edit2",
-                                          "Edit3",   "Edit4",    "Edit5",   "Edit6",  "Edit7",
-                                          "Edit8",   "Edit10",   "Edit11",  "Edit12", "Button2",
-                                          "Edit9",   "Button53", "Memo1"};
+                           << QStringList{"Button1",  "Button4", "Button3",     "Edit1",
+                                          "Edit2",    "Edit3",   "Edit4",       "Edit5",
+                                          "Edit6",    "Edit7",   "Edit8",       "Edit10",
+                                          "Edit11",   "Edit12",  "Button2",     "Edit9",
+                                          "Button53", "Memo1",   "formulaEdit", "formulaButton"};
     QTest::newRow("Form2") << "Form2"
-                           << "" << QStringList{"Button31", "Button23", "Button22", "Edit21",
-                                                "Edit22",   "Edit23",   "Button1",  "SpinEdit3",
-                                                "Button52", "Button25", "Button21", "Edit24",
-                                                "Edit25",   "Edit26",   "Edit27",   "Button3",
-                                                "Button2",  "aide"};
+                           << "" << QStringList{"Button31", "Button23", "Button22",     "Edit21",
+                                                "Edit22",   "Edit23",   "Button1",      "SpinEdit3",
+                                                "Button52", "Button25", "Button21",     "Edit24",
+                                                "Edit25",   "Edit26",   "Edit27",       "Button3",
+                                                "Button2",  "aide",     "prepareButton"};
     QTest::newRow("Form3") << "Form3"
-                           << "" << QStringList{"Button37", "Button31", "Edit30",   "Button35",
-                                                "Edit31",   "Edit33",   "Button1",  "SpinEdit2",
-                                                "Button32", "Button36", "Edit36",   "Edit37",
-                                                "Edit38",   "Edit39",   "Edit34",   "Edit35",
-                                                "Edit40",   "Edit41",   "Button71", "Button72",
-                                                "aide3"};
+                           << "" << QStringList{"Button37", "Button31",     "Edit30",   "Button35",
+                                                "Edit31",   "Edit33",       "Button1",  "SpinEdit2",
+                                                "Button32", "Button36",     "Edit36",   "Edit37",
+                                                "Edit38",   "Edit39",       "Edit34",   "Edit35",
+                                                "Edit40",   "Edit41",       "Button71", "Button72",
+                                                "aide3",    "prepareButton"};
     QTest::newRow("Form4") << "Form4"
                            << "" << QStringList{"Button44", "Button1",  "Button2",  "Button43",
                                                 "Button46", "Button47", "Button42", "Button45"};
     QTest::newRow("Form5") << "Form5"
                            << "" << QStringList{"OKButton"};
     QTest::newRow("Form6") << "Form6"
-                           << "" << QStringList{"Button61", "Button63",  "Button67", "Edit61",
-                                                "Edit62",   "Edit63",    "Edit77",   "Edit64",
-                                                "Button1",  "SpinEdit1", "Button62", "Button66",
-                                                "Edit65",   "Edit66",    "Edit81",   "Edit82",
-                                                "Edit78",   "Edit79",    "Edit83",   "Edit84",
-                                                "Button71", "Button72",  "aide6"};
+                           << ""
+                           << QStringList{"Button61", "Button63",  "Button67", "Edit61",
+                                          "Edit62",   "Edit63",    "Edit77",   "Edit64",
+                                          "Button1",  "SpinEdit1", "Button62", "Button66",
+                                          "Edit65",   "Edit66",    "Edit81",   "Edit82",
+                                          "Edit78",   "Edit79",    "Edit83",   "Edit84",
+                                          "Button71", "Button72",  "aide6",    "prepareButton"};
     QTest::newRow("Form7 TabSheet7") << "Form7"
                                      << "TabSheet7" << QStringList{"PageControl1.tabs"};
     QTest::newRow("Form8 TabSheet1")
@@ -348,6 +350,7 @@ void TestKeyboard::quitPressedWithTheKeyboard()
                                     const QList<QWidget *> chain = TabChain(form);
                                     if (!button || chain.isEmpty())
                                         return;
+                                    QVERIFY(QTest::qWaitForWindowActive(form));
                                     // Tab starts from the last control, often a memo, and goes
                                     // round.
                                     chain.last()->setFocus(Qt::TabFocusReason);

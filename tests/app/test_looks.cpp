@@ -6,6 +6,7 @@
 
 #include "controls/symbolcaption.h"
 #include "controls/symbollabel.h"
+#include "controls/wrappingbutton.h"
 #include "runtime/form.h"
 
 #include <QAbstractSpinBox>
@@ -249,9 +250,14 @@ void TestLooks::captionsFitTheirControls()
         const QRect room =
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QFontMetrics metrics = button->fontMetrics();
-        // The line's ascent and descent must fit; its leading may fall outside.
+        // A caption that wraps is drawn on as many lines as it needs.
+        const auto *wrapping = qobject_cast<WrappingButton *>(button);
+        const QString drawn = wrapping ? wrapping->wrappedText() : button->text();
+        const QSize lines = metrics.size(0, drawn);
+        // The last line's ascent and descent must fit; its leading may fall outside.
         check(button,
-              {metrics.horizontalAdvance(button->text()), metrics.ascent() + metrics.descent()},
+              {lines.width(),
+               lines.height() - metrics.height() + metrics.ascent() + metrics.descent()},
               {0, 0, room.width(), button->height()});
     }
     for (QRadioButton *radio : Shown<QRadioButton>(view)) {

@@ -51,7 +51,7 @@ void TestCalculatorLayout::initTestCase()
 void TestCalculatorLayout::controlsDoNotOverlap_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : {"Form2", "Form3", "Form6", "Form8", "Form9"})
+    for (const char *name : {"Form1", "Form2", "Form3", "Form6", "Form8", "Form9"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

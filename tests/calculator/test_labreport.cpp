@@ -46,6 +46,21 @@ LabReport Typed()
         {QStringLiteral("a<b & c>d")}};
 }
 
+// A dilution whose preparation sheet was opened: its glassware, steps, result and budget.
+LabReport Prepared()
+{
+    LabReport report{QStringLiteral("diluer"), {}, std::nullopt, {}, {}};
+    report.preparation = ReportPreparation{
+        {QStringLiteral("fiole jaugée de 50 mL, classe A (±0,06 mL)")},
+        {QStringLiteral("Peser <1 g> & agiter."), QStringLiteral("Étiqueter.")},
+        QStringLiteral("C = (0,100 ± 0,003) mol·L⁻¹"),
+        QStringLiteral("incertitude relative : u(C)/C = 2,9 %"),
+        {{QStringLiteral("solution mère"), QStringLiteral("u = 0,029 mol/L"), 0.75},
+         {QStringLiteral("fiole"), QStringLiteral("u = 0,03 mL"), 0.25}},
+    };
+    return report;
+}
+
 QString Run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -53,6 +68,17 @@ QString Run(const QString &program, const QStringList &arguments)
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The report written as a PDF file and read back as text; empty when it is not one page.
+QString OnePageText(const LabReport &report)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("compte rendu.pdf"));
+    if (!WriteReportPdf(path, report, QDate(2026, 12, 15))
+        || !Run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:           1")))
+        return {};
+    return Run(QStringLiteral("pdftotext"), {path, "-"});
 }
 
 } // namespace
@@ -72,6 +98,7 @@ private slots:
     void fileName();
     void pdfHoldsTheReport();
     void longAccountStaysOnOnePage();
+    void preparationDrawsItsBudgetOnThePage();
     void unwritablePathWritesNothing();
 };
 
@@ -200,6 +227,44 @@ a<b & c>d
 </body></html>
 )");
 
+    QTest::newRow("with its preparation")
+        << Prepared() << QDate() << QStringLiteral(R"(diluer
+
+Préparation
+Matériel :
+- fiole jaugée de 50 mL, classe A (±0,06 mL)
+Mode opératoire :
+1. Peser <1 g> & agiter.
+2. Étiqueter.
+Résultat : C = (0,100 ± 0,003) mol·L⁻¹
+incertitude relative : u(C)/C = 2,9 %
+Bilan des incertitudes (part de la variance) :
+- solution mère (u = 0,029 mol/L) : 75,0 %
+- fiole (u = 0,03 mL) : 25,0 %
+)")
+        << QStringLiteral(
+               R"(<html><head><meta charset="utf-8"><title>diluer</title></head><body>
+<h2>diluer</h2>
+<h3>Préparation</h3>
+<h4>Matériel</h4>
+<ul>
+<li>fiole jaugée de 50 mL, classe A (±0,06 mL)</li>
+</ul>
+<h4>Mode opératoire</h4>
+<ol>
+<li>Peser &lt;1 g&gt; &amp; agiter.</li>
+<li>Étiqueter.</li>
+</ol>
+<p><b>C = (0,100 ± 0,003) mol·L⁻¹</b><br>
+incertitude relative : u(C)/C = 2,9 %</p>
+<h4>Bilan des incertitudes (part de la variance)</h4>
+<table cellspacing="0" cellpadding="2" width="100%">
+<tr><td width="50%">solution mère<br><small>u = 0,029 mol/L</small></td><td>75,0 %</td><td width="35%"><table cellspacing="0" cellpadding="0" width="75%"><tr><td bgcolor="#006ea0">&nbsp;</td></tr></table></td></tr>
+<tr><td width="50%">fiole<br><small>u = 0,03 mL</small></td><td>25,0 %</td><td width="35%"><table cellspacing="0" cellpadding="0" width="25%"><tr><td bgcolor="#006ea0">&nbsp;</td></tr></table></td></tr>
+</table>
+</body></html>
+)");
+
     const LabReport titleOnly{QStringLiteral("calcul"), {}, std::nullopt, {}, {}};
     QTest::newRow("nothing but a title")
         << titleOnly << QDate() << QStringLiteral("calcul\n")
@@ -285,13 +350,26 @@ void TestLabReport::longAccountStaysOnOnePage()
     LabReport report = Dilution();
     for (int i = 1; i <= 150; ++i)
         report.account << QStringLiteral("ligne %1 du détail").arg(i);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("long.pdf"));
-    QVERIFY(WriteReportPdf(path, report, QDate(2026, 12, 15)));
-    QVERIFY(Run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:           1")));
-    const QString text = Run(QStringLiteral("pdftotext"), {path, "-"});
+    const QString text = OnePageText(report);
     QVERIFY(text.contains(QStringLiteral("ligne 1 du détail")));
     QVERIFY(text.contains(QStringLiteral("ligne 150 du détail")));
+}
+
+// The preparation's budget is drawn below the text, as on the sheet, and a long account still
+// leaves the whole on one page.
+void TestLabReport::preparationDrawsItsBudgetOnThePage()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    LabReport report = Prepared();
+    for (int i = 1; i <= 100; ++i)
+        report.account << QStringLiteral("ligne %1 du détail").arg(i);
+    const QString text = OnePageText(report);
+    for (const QString &expected :
+         {QStringLiteral("ligne 100 du détail"), QStringLiteral("Mode opératoire"),
+          QStringLiteral("Bilan des incertitudes"), QStringLiteral("solution mère"),
+          QStringLiteral("75,0 %"), QStringLiteral("25,0 %")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in\n") + text));
 }
 
 // A path that cannot be written (inside a regular file) fails, and the file is left as it was.

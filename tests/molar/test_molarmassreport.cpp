@@ -64,6 +64,7 @@ private slots:
     void nothingToReport();
     void copiedBlock_data();
     void copiedBlock();
+    void typedFormulaBlock();
     void contextMenusOfferTheCommands_data();
     void contextMenusOfferTheCommands();
     void savesAPdfWhereAsked();
@@ -227,6 +228,41 @@ void TestMolarMassReport::copiedBlock()
     QVERIFY(html.contains(QStringLiteral("&nbsp;calcul partiel de &nbsp;M {")));
     QVERIFY(html.contains(QStringLiteral(" g/mol</td></tr>")));
     QVERIFY(!html.contains(QStringLiteral("typed later")));
+}
+
+// The block of a typed formula holds it as typed, and written with real indices in the
+// result's label; a mistake in the next formula leaves nothing to report.
+void TestMolarMassReport::typedFormulaBlock()
+{
+    Click(m_form, QStringLiteral("Button1"));
+    Type(m_form, QStringLiteral("formulaEdit"), QStringLiteral("CuSO4,5H2O"));
+    Click(m_form, QStringLiteral("formulaButton"));
+    commands()->copyReport();
+    QCOMPARE(ClipboardText(), Title + QStringLiteral(R"(
+
+Données
+formule tapée : CuSO4,5H2O
+
+Résultats
+masse molaire de CuSO₄·5H₂O = 249.6 g/mol
+
+Détail des calculs
+ formule tapée : CuSO4,5H2O
+ calcul partiel de  M {Cu}X 1=63.5 soit 25.4 % de M
+ calcul partiel de  M {S}  X 1=32.1 soit 12.9 % de M
+ calcul partiel de  M {O}  X 9=144 soit 57.7 % de M
+ calcul partiel de  M {H}  X 10=10 soit 4.0 % de M
+)") + Closing(QStringLiteral("249.6")));
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    QVERIFY(html.contains(QStringLiteral("masse molaire de CuSO<sub>4</sub>·5H<sub>2</sub>O =")));
+
+    Type(m_form, QStringLiteral("formulaEdit"), QStringLiteral("CuSO4,5H2O+"));
+    MessageLog log;
+    Click(m_form, QStringLiteral("formulaButton"));
+    commands()->copyReport();
+    QCOMPARE(log.texts(),
+             QStringList({QStringLiteral("charge non acceptée : + (caractère 11)"),
+                          QStringLiteral("Aucun calcul à copier : faites d'abord un calcul.")}));
 }
 
 void TestMolarMassReport::contextMenusOfferTheCommands_data()

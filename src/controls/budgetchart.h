@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+class QRectF;
+
+// The uncertainty budget drawn as horizontal bars, one a source of error, largest first: its
+// name, its figures below it, and a bar as long as its share of the variance, on a scale from 0
+// to 100 %. The sheet's widget and the printed report draw it with the same function.
+
+struct BudgetBar
+{
+    // What the error comes from ("fiole jaugée de 250 mL : tolérance ±0,15 mL").
+    QString label;
+    // Its value, standard uncertainty and relative uncertainty, written out.
+    QString figures;
+    // From 0 to 1.
+    double share = 0;
+
+    friend bool operator==(const BudgetBar &, const BudgetBar &) = default;
+};
+
+// The share as written beside its bar: "76,5 %".
+QString ShareText(double share);
+
+// The height the chart takes in a font, for that many bars.
+qreal BudgetChartHeight(const QFont &font, qsizetype bars);
+
+// Draws the chart in area, in the painter's font and colours of palette-free ink (black text,
+// one bar colour, the largest bar in another).
+void PaintBudgetChart(QPainter &painter, const QRectF &area, const QList<BudgetBar> &bars);
+
+class BudgetChart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BudgetChart(QWidget *parent = nullptr);
+
+    void setBars(const QList<BudgetBar> &bars);
+    const QList<BudgetBar> &bars() const { return m_bars; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QList<BudgetBar> m_bars;
+};

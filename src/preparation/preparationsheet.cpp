@@ -1,0 +1,807 @@
+#include "preparation/preparationsheet.h"
+
+#include "controls/budgetchart.h"
+#include "controls/histogramchart.h"
+#include "metrology/resultwriting.h"
+#include "metrology/typednumber.h"
+#include "preparation/glasswareshelf.h"
+#include "preparation/numberfield.h"
+#include "preparation/sheetwriting.h"
+#include "preparation/simulationrunner.h"
+#include "runtime/zoom.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int FontPixels = 13;
+// Letters a drop-down list shows at least.
+constexpr int ComboLetters = 16;
+constexpr int ResultFontPixels = 20;
+const QList<int> DrawChoices = {1000, 10000, 100000, 1000000};
+// The lab temperatures the sheet takes, in °C.
+constexpr double ColdestLab = 0;
+constexpr double WarmestLab = 40;
+// The best ways that give the concentration asked; the list goes on with worse ones.
+constexpr qsizetype MostAlternatives = 6;
+
+QLabel *NewText(QWidget *parent, const char *name, bool wrapped = true)
+{
+    auto *label = new QLabel(parent);
+    if (name)
+        label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(wrapped);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// A form whose fields go below their labels when the two do not fit side by side (a narrow
+// sheet, a high zoom level), and grow to the width they are given.
+QFormLayout *NewForm(QGroupBox *group)
+{
+    auto *form = new QFormLayout(group);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return form;
+}
+
+QComboBox *NewCombo(QWidget *parent, const char *name, const QString &accessibleName)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    // As wide as the form makes it, never less than a short name: its list shows whole names.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(ComboLetters);
+    combo->setAccessibleName(accessibleName);
+    return combo;
+}
+
+// An entry with its message to its right.
+QWidget *FieldRow(QWidget *parent, NumberField *field)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    field->edit()->setParent(row);
+    field->message()->setParent(row);
+    layout->addWidget(field->edit(), 1);
+    layout->addWidget(field->message(), 2);
+    return row;
+}
+
+QString Comma(QString text)
+{
+    return text.replace(u'.', u',');
+}
+
+std::optional<Glassware> WithKey(const QString &key)
+{
+    for (const Glassware &glassware : GlasswareTable())
+        if (glassware.key() == key)
+            return glassware;
+    return std::nullopt;
+}
+
+// Fills a combo with the glassware, its key as each item's data, and selects the chosen one.
+void FillGlassware(QComboBox *combo, const QList<Glassware> &glassware,
+                   const std::optional<Glassware> &chosen)
+{
+    combo->clear();
+    for (const Glassware &each : glassware)
+        combo->addItem(each.name(), each.key());
+    combo->setCurrentIndex(chosen ? combo->findData(chosen->key()) : -1);
+}
+
+QString SubjectText(const SolutionCase &solution)
+{
+    const auto typed = [](const TypedDatum &datum) { return datum.typed.trimmed(); };
+    if (const auto *c = std::get_if<DissolutionCase>(&solution))
+        return QStringLiteral("Dissolution : %1 L de solution à %2 mol/L d'un soluté de masse "
+                              "molaire %3 g/mol.")
+            .arg(typed(c->volume), typed(c->concentration), typed(c->molarMass));
+    if (const auto *c = std::get_if<DilutionCase>(&solution))
+        return QStringLiteral("Dilution : %1 L de solution fille à %2 mol/L, à partir d'une "
+                              "solution mère à %3 mol/L.")
+            .arg(typed(c->daughterVolume), typed(c->daughterConcentration),
+                 typed(c->stockConcentration));
+    const auto &c = std::get<CommercialCase>(solution);
+    return QStringLiteral("Solution commerciale (titre %1 %, densité %2, M = %3 g/mol) : %4 L de "
+                          "solution à %5 mol/L.")
+        .arg(typed(c.titre), typed(c.density), typed(c.molarMass), typed(c.volume),
+             typed(c.concentration));
+}
+
+QString TargetTyped(const SolutionCase &solution)
+{
+    if (const auto *c = std::get_if<DissolutionCase>(&solution))
+        return c->concentration.typed;
+    if (const auto *c = std::get_if<DilutionCase>(&solution))
+        return c->daughterConcentration.typed;
+    return std::get<CommercialCase>(solution).concentration.typed;
+}
+
+// Shows the value the sheet works with in a field, unless the field already holds it as the
+// user typed it ("5,8" for 5,80), so that typing is never undone.
+void ShowUnlessTyped(NumberField *field, double value, double step)
+{
+    const std::optional<double> shown = ReadDecimal(field->edit()->text());
+    if (!shown || std::fabs(*shown - value) > std::fabs(value) * 1e-12)
+        field->show(ScaleFigures(value, step));
+}
+
+QString AlternativeText(const DilutionPlan &plan, const LabEquipment &equipment)
+{
+    return QStringLiteral("%1 (u relative de la verrerie : %2)")
+        .arg(PlanText(plan), PercentText(GlasswareRelativeUncertainty(plan, equipment.use), 3));
+}
+
+} // namespace
+
+PreparationSheet::PreparationSheet(LabEquipment &equipment, QWidget *parent)
+    : QDialog(parent)
+    , m_equipment(equipment)
+{
+    setObjectName(QStringLiteral("preparationSheet"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    QFont base = QApplication::font();
+    base.setPixelSize(FontPixels);
+    setFont(base);
+    runner = new SimulationRunner(this);
+    shelf = new GlasswareShelf(this);
+    shelf->setFont(base);
+
+    auto *page = new QWidget;
+    auto *columns = new QGridLayout(page);
+    subjectLabel = NewText(page, "preparationSubject");
+    QFont strong = base;
+    strong.setBold(true);
+    subjectLabel->setFont(strong);
+    columns->addWidget(subjectLabel, 0, 0, 1, 2);
+    auto *left = new QVBoxLayout;
+    left->addWidget(buildEquipment());
+    left->addWidget(buildPreparation());
+    left->addWidget(buildProtocol(), 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(buildResult());
+    right->addWidget(buildSimulation(), 1);
+    right->addWidget(buildComparison());
+    columns->addLayout(left, 1, 0);
+    columns->addLayout(right, 1, 1);
+    columns->setColumnStretch(0, 1);
+    columns->setColumnStretch(1, 1);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sheetScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    auto *closeButton = new QPushButton(QStringLiteral("Fermer"), this);
+    closeButton->setObjectName(QStringLiteral("closeSheet"));
+    closeButton->setAutoDefault(false);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(closeButton, 0, Qt::AlignRight);
+
+    connectControls();
+    // A sheet built while the program is zoomed takes the level at once.
+    ZoomWindow(shelf);
+    ZoomWindow(this);
+}
+
+PreparationSheet::~PreparationSheet() = default;
+
+QGroupBox *PreparationSheet::buildEquipment()
+{
+    auto *group = new QGroupBox(QStringLiteral("Verrerie et balance du laboratoire"));
+    auto *form = NewForm(group);
+    classCombo = NewCombo(group, "glasswareClass", QStringLiteral("classe de la verrerie"));
+    classCombo->addItem(QStringLiteral("A"), QVariant::fromValue(int(GlassClass::A)));
+    classCombo->addItem(QStringLiteral("B"), QVariant::fromValue(int(GlassClass::B)));
+    form->addRow(QStringLiteral("Classe de la verrerie :"), classCombo);
+    balanceCombo = NewCombo(group, "balance", QStringLiteral("résolution de la balance"));
+    for (const double resolution : BalanceResolutions())
+        balanceCombo->addItem(MassText(resolution, resolution), resolution);
+    balanceLabel = new QLabel(QStringLiteral("Balance (résolution) :"), group);
+    form->addRow(balanceLabel, balanceCombo);
+    lawCombo = NewCombo(group, "toleranceLaw", QStringLiteral("loi des tolérances"));
+    lawCombo->addItem(QStringLiteral("rectangulaire : u = a/√3"), int(Law::Rectangular));
+    lawCombo->addItem(QStringLiteral("triangulaire : u = a/√6"), int(Law::Triangular));
+    form->addRow(QStringLiteral("Loi des tolérances ±a :"), lawCombo);
+    temperatureField = new NumberField(group, "labTemperature", [](double celsius) {
+        return celsius >= ColdestLab && celsius <= WarmestLab
+                   ? QString()
+                   : QStringLiteral("Saisissez une température entre 0 et 40 °C.");
+    });
+    temperatureField->edit()->setAccessibleName(QStringLiteral("température du laboratoire"));
+    form->addRow(QStringLiteral("Température du laboratoire (°C) :"),
+                 FieldRow(group, temperatureField));
+    twoDigitsBox =
+        new QCheckBox(QStringLiteral("écrire u avec deux chiffres significatifs"), group);
+    twoDigitsBox->setObjectName(QStringLiteral("twoDigits"));
+    form->addRow(twoDigitsBox);
+    shelfButton = new QPushButton(QStringLiteral("verrerie disponible…"), group);
+    shelfButton->setObjectName(QStringLiteral("shelfButton"));
+    shelfButton->setAutoDefault(false);
+    form->addRow(shelfButton);
+    return group;
+}
+
+QGroupBox *PreparationSheet::buildPreparation()
+{
+    auto *group = new QGroupBox(QStringLiteral("Préparation"));
+    preparationForm = NewForm(group);
+    flaskCombo = NewCombo(group, "flask", QStringLiteral("fiole jaugée"));
+    toolCombo = NewCombo(group, "pipette", QStringLiteral("instrument de prélèvement"));
+    amountLabel = NewText(group, "amountToMeasure");
+    preparationForm->addRow(amountLabel);
+    // A graduated tool draws no more than it holds.
+    drawnField = new NumberField(group, "drawnVolume", [this](double millilitres) {
+        if (const QString problem = NumberField::AboveZero(millilitres); !problem.isEmpty())
+            return problem;
+        if (!m_choices.plan || m_choices.plan->steps.isEmpty())
+            return QString();
+        const Glassware &tool = m_choices.plan->steps.constFirst().tool;
+        return millilitres <= tool.millilitres
+                   ? QString()
+                   : QStringLiteral("La %1 ne mesure pas plus de %2.")
+                         .arg(tool.name(), VolumeText(tool.millilitres));
+    });
+    drawnField->edit()->setAccessibleName(QStringLiteral("volume prélevé, en mL"));
+    weighedField = new NumberField(group, "weighedMass", NumberField::AboveZero);
+    weighedField->edit()->setAccessibleName(QStringLiteral("masse pesée, en g"));
+    purityField = new NumberField(group, "purity", [](double percent) {
+        return percent > 0 && percent <= 100
+                   ? QString()
+                   : QStringLiteral("Saisissez une pureté supérieure à 0 et au plus 100 %.");
+    });
+    purityField->edit()->setAccessibleName(QStringLiteral("pureté du soluté, en %"));
+    preparationForm->addRow(QStringLiteral("Prélèvement :"), toolCombo);
+    preparationForm->addRow(QStringLiteral("Volume prélevé (mL) :"), FieldRow(group, drawnField));
+    preparationForm->addRow(QStringLiteral("Fiole jaugée :"), flaskCombo);
+    preparationForm->addRow(QStringLiteral("Masse pesée (g) :"), FieldRow(group, weighedField));
+    preparationForm->addRow(QStringLiteral("Pureté (%) :"), FieldRow(group, purityField));
+    planLabel = NewText(group, "planDescription");
+    preparationForm->addRow(planLabel);
+    alternativesLabel = NewText(group, nullptr);
+    alternativesLabel->setText(
+        QStringLiteral("Autres préparations : cliquez pour en choisir une."));
+    alternativesList = new QListWidget(group);
+    alternativesList->setObjectName(QStringLiteral("alternatives"));
+    alternativesList->setAccessibleName(QStringLiteral("autres préparations"));
+    preparationForm->addRow(alternativesLabel);
+    preparationForm->addRow(alternativesList);
+    const struct
+    {
+        UncertainDatum datum;
+        const char *name;
+    } data[] = {
+        {UncertainDatum::MolarMass, "molarMassUncertainty"},
+        {UncertainDatum::StockConcentration, "stockUncertainty"},
+        {UncertainDatum::Titre, "titreUncertainty"},
+        {UncertainDatum::Density, "densityUncertainty"},
+    };
+    for (const auto &datum : data) {
+        auto *field = new NumberField(group, datum.name, NumberField::AboveZero, true);
+        field->edit()->setPlaceholderText(QStringLiteral("demi-unité du dernier chiffre"));
+        uncertaintyFields << std::pair{datum.datum, field};
+        preparationForm->addRow(new QLabel(group), FieldRow(group, field));
+    }
+    remarksLabel = NewText(group, "remarks");
+    preparationForm->addRow(remarksLabel);
+    return group;
+}
+
+QGroupBox *PreparationSheet::buildResult()
+{
+    auto *group = new QGroupBox(QStringLiteral("Concentration obtenue et incertitude-type"));
+    auto *layout = new QVBoxLayout(group);
+    resultLabel = NewText(group, "resultWithUncertainty", false);
+    QFont large = font();
+    large.setPixelSize(ResultFontPixels);
+    large.setBold(true);
+    resultLabel->setFont(large);
+    raisedLabel = NewText(group, "roundingRemark");
+    relativeLabel = NewText(group, "relativeUncertainty");
+    digitsLabel = NewText(group, "adviseDigits");
+    budgetChart = new BudgetChart(group);
+    budgetChart->setObjectName(QStringLiteral("uncertaintyBudget"));
+    budgetChart->setAccessibleName(QStringLiteral("bilan des incertitudes"));
+    for (QWidget *widget :
+         {static_cast<QWidget *>(resultLabel), static_cast<QWidget *>(raisedLabel),
+          static_cast<QWidget *>(relativeLabel), static_cast<QWidget *>(digitsLabel)})
+        layout->addWidget(widget);
+    layout->addWidget(new QLabel(QStringLiteral("Bilan des incertitudes (part de chaque source "
+                                                "dans la variance) :"),
+                                 group));
+    layout->addWidget(budgetChart);
+    return group;
+}
+
+QGroupBox *PreparationSheet::buildSimulation()
+{
+    auto *group = new QGroupBox(QStringLiteral("Simulation de Monte-Carlo"));
+    auto *layout = new QVBoxLayout(group);
+    auto *controls = new QHBoxLayout;
+    drawsCombo = NewCombo(group, "draws", QStringLiteral("nombre de tirages"));
+    const QLocale french(QLocale::French);
+    for (const int draws : DrawChoices)
+        drawsCombo->addItem(french.toString(draws), draws);
+    simulateButton = new QPushButton(QStringLiteral("simuler"), group);
+    simulateButton->setObjectName(QStringLiteral("simulate"));
+    newDrawButton = new QPushButton(QStringLiteral("nouveau tirage"), group);
+    newDrawButton->setObjectName(QStringLiteral("newDraw"));
+    cancelButton = new QPushButton(QStringLiteral("annuler"), group);
+    cancelButton->setObjectName(QStringLiteral("cancelSimulation"));
+    cancelButton->hide();
+    for (QPushButton *button : {simulateButton, newDrawButton, cancelButton})
+        button->setAutoDefault(false);
+    controls->addWidget(new QLabel(QStringLiteral("Tirages :"), group));
+    controls->addWidget(drawsCombo);
+    controls->addWidget(simulateButton);
+    controls->addWidget(newDrawButton);
+    controls->addWidget(cancelButton);
+    controls->addStretch();
+    layout->addLayout(controls);
+    progressBar = new QProgressBar(group);
+    progressBar->setObjectName(QStringLiteral("simulationProgress"));
+    progressBar->hide();
+    layout->addWidget(progressBar);
+    summaryLabel = NewText(group, "simulationSummary");
+    flatLabel = NewText(group, "flatHistogramRemark");
+    histogram = new HistogramChart(group);
+    histogram->setObjectName(QStringLiteral("histogram"));
+    histogram->setAccessibleName(QStringLiteral("histogramme des tirages"));
+    layout->addWidget(summaryLabel);
+    layout->addWidget(flatLabel);
+    layout->addWidget(histogram, 1);
+    return group;
+}
+
+QGroupBox *PreparationSheet::buildComparison()
+{
+    auto *group = new QGroupBox(QStringLiteral("Comparaison avec une valeur de référence"));
+    auto *form = NewForm(group);
+    referenceField = new NumberField(group, "referenceValue", NumberField::AboveZero);
+    referenceField->edit()->setAccessibleName(QStringLiteral("valeur de référence, en mol/L"));
+    form->addRow(QStringLiteral("C réf (mol/L) :"), FieldRow(group, referenceField));
+    zLabel = NewText(group, "zScore");
+    form->addRow(zLabel);
+    return group;
+}
+
+QGroupBox *PreparationSheet::buildProtocol()
+{
+    auto *group = new QGroupBox(QStringLiteral("Matériel et mode opératoire"));
+    auto *layout = new QVBoxLayout(group);
+    protocolText = new QPlainTextEdit(group);
+    protocolText->setObjectName(QStringLiteral("protocol"));
+    protocolText->setAccessibleName(QStringLiteral("matériel et mode opératoire"));
+    protocolText->setReadOnly(true);
+    protocolText->setMinimumHeight(fontMetrics().height() * 12);
+    layout->addWidget(protocolText);
+    return group;
+}
+
+void PreparationSheet::connectControls()
+{
+    const auto onChoice = [this](QComboBox *combo, auto apply) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, apply] {
+            if (!m_filling && combo->currentIndex() >= 0)
+                apply();
+        });
+    };
+    onChoice(classCombo, [this] {
+        m_equipment.use.glassClass = GlassClass(classCombo->currentData().toInt());
+        refresh();
+    });
+    onChoice(lawCombo, [this] {
+        m_equipment.use.toleranceLaw = Law(lawCombo->currentData().toInt());
+        refresh();
+    });
+    onChoice(balanceCombo, [this] {
+        m_equipment.balanceResolution = balanceCombo->currentData().toDouble();
+        // A mass typed for another balance is not what this one shows.
+        m_choices.weighedMass.reset();
+        refresh();
+    });
+    onChoice(flaskCombo, [this] {
+        const std::optional<Glassware> flask = WithKey(flaskCombo->currentData().toString());
+        if (!flask || !m_case)
+            return;
+        if (std::holds_alternative<DissolutionCase>(m_case->solution)) {
+            m_choices.flask = flask;
+            m_choices.weighedMass.reset();
+        } else {
+            m_choices.plan = PlanWithFlask(m_case->solution, *flask, m_equipment);
+        }
+        refresh();
+    });
+    onChoice(toolCombo, [this] {
+        const std::optional<Glassware> tool = WithKey(toolCombo->currentData().toString());
+        if (!tool || !m_case || !m_choices.plan)
+            return;
+        m_choices.plan = PlanWithTool(m_case->solution, *m_choices.plan, *tool);
+        refresh();
+    });
+    onChoice(drawsCombo, [this] {
+        m_equipment.draws = drawsCombo->currentData().toInt();
+        simulate();
+    });
+    connect(twoDigitsBox, &QCheckBox::toggled, this, [this](bool two) {
+        if (m_filling)
+            return;
+        m_equipment.uncertaintyDigits = two ? 2 : 1;
+        refresh();
+    });
+    connect(temperatureField, &NumberField::taken, this, [this](std::optional<double> celsius) {
+        m_equipment.use.celsius = *celsius;
+        refresh();
+    });
+    connect(weighedField, &NumberField::taken, this, [this](std::optional<double> grams) {
+        m_choices.weighedMass = grams;
+        refresh();
+    });
+    connect(purityField, &NumberField::taken, this, [this](std::optional<double> percent) {
+        m_choices.purityPercent = *percent;
+        m_choices.weighedMass.reset();
+        refresh();
+    });
+    connect(drawnField, &NumberField::taken, this, [this](std::optional<double> millilitres) {
+        if (!m_choices.plan || m_choices.plan->steps.isEmpty())
+            return;
+        m_choices.plan->steps.first().drawn = *millilitres;
+        refresh();
+    });
+    for (const auto &[datum, field] : std::as_const(uncertaintyFields)) {
+        connect(field, &NumberField::taken, this,
+                [this, datum = datum](std::optional<double> uncertainty) {
+                    if (uncertainty)
+                        m_choices.typedUncertainties.insert(datum, *uncertainty);
+                    else
+                        m_choices.typedUncertainties.remove(datum);
+                    refresh();
+                });
+    }
+    connect(referenceField, &NumberField::taken, this, [this](std::optional<double> reference) {
+        m_reference = reference;
+        showComparison();
+    });
+    const auto chooseAlternative = [this](QListWidgetItem *item) {
+        const int at = item->data(Qt::UserRole).toInt();
+        if (at < 0 || at >= m_alternatives.size())
+            return;
+        m_choices.plan = m_alternatives.at(at);
+        refresh();
+    };
+    connect(alternativesList, &QListWidget::itemClicked, this, chooseAlternative);
+    connect(alternativesList, &QListWidget::itemActivated, this, chooseAlternative);
+    connect(shelfButton, &QPushButton::clicked, this, &PreparationSheet::chooseShelf);
+    connect(simulateButton, &QPushButton::clicked, this, &PreparationSheet::simulate);
+    connect(newDrawButton, &QPushButton::clicked, this, [this] {
+        m_seed = QRandomGenerator::global()->bounded(1, 1000000);
+        simulate();
+    });
+    connect(cancelButton, &QPushButton::clicked, runner, &SimulationRunner::cancel);
+    connect(runner, &SimulationRunner::progressed, this, [this](int done, int draws) {
+        progressBar->setMaximum(draws);
+        progressBar->setValue(done);
+    });
+    connect(runner, &SimulationRunner::finished, this, &PreparationSheet::showSimulation);
+    connect(runner, &SimulationRunner::cancelled, this, [this] {
+        progressBar->hide();
+        cancelButton->hide();
+        summaryLabel->setText(QStringLiteral("Simulation annulée."));
+    });
+}
+
+ReportPreparation PreparationSheet::open(const PreparationCase &preparation)
+{
+    if (!m_case || !(*m_case == preparation))
+        start(preparation);
+    else
+        refresh();
+    setWindowTitle(QStringLiteral("Préparation au laboratoire — ") + preparation.subject.trimmed());
+    // As large as the screen allows, the scroll bars showing the rest.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() * 0.9;
+        resize(sizeHint().expandedTo(Zoomed(QSize(1100, 760))).boundedTo(room));
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    exec();
+    return reportSection();
+}
+
+void PreparationSheet::done(int result)
+{
+    // A simulation going on ends with the sheet.
+    runner->cancel();
+    QDialog::done(result);
+}
+
+void PreparationSheet::start(const PreparationCase &preparation)
+{
+    m_case = preparation;
+    m_choices = {};
+    m_seed = DefaultSeed;
+    const bool dissolution = std::holds_alternative<DissolutionCase>(preparation.solution);
+    subjectLabel->setText(SubjectText(preparation.solution));
+    balanceLabel->setVisible(dissolution);
+    balanceCombo->setVisible(dissolution);
+    const auto setRowVisible = [this](QWidget *field, bool visible) {
+        preparationForm->setRowVisible(field, visible);
+    };
+    setRowVisible(toolCombo, !dissolution);
+    setRowVisible(drawnField->edit()->parentWidget(), !dissolution);
+    setRowVisible(weighedField->edit()->parentWidget(), dissolution);
+    setRowVisible(purityField->edit()->parentWidget(), dissolution);
+    setRowVisible(planLabel, !dissolution);
+    const QList<std::pair<UncertainDatum, QString>> data = UncertainData(preparation.solution);
+    for (const auto &[datum, field] : std::as_const(uncertaintyFields)) {
+        QWidget *row = field->edit()->parentWidget();
+        const auto named =
+            std::find_if(data.cbegin(), data.cend(),
+                         [datum = datum](const auto &each) { return each.first == datum; });
+        setRowVisible(row, named != data.cend());
+        if (named != data.cend()) {
+            auto *label = static_cast<QLabel *>(preparationForm->labelForField(row));
+            label->setText(named->second + QStringLiteral(" :"));
+            field->edit()->setAccessibleName(named->second);
+        }
+        field->show({});
+    }
+    purityField->show(QStringLiteral("100"));
+    m_reference = ReadDecimal(TargetTyped(preparation.solution));
+    referenceField->show(Comma(TargetTyped(preparation.solution).trimmed()));
+    restartChoices();
+}
+
+void PreparationSheet::restartChoices()
+{
+    if (!m_case)
+        return;
+    const SheetChoices previous = m_choices;
+    m_choices = DefaultChoices(m_case->solution, m_equipment);
+    m_choices.typedUncertainties = previous.typedUncertainties;
+    m_choices.purityPercent = previous.purityPercent;
+    refresh();
+}
+
+void PreparationSheet::chooseShelf()
+{
+    if (const std::optional<QList<Glassware>> atHand = shelf->choose(m_equipment.atHand)) {
+        m_equipment.atHand = *atHand;
+        restartChoices();
+    }
+}
+
+void PreparationSheet::refresh()
+{
+    if (!m_case)
+        return;
+    const QString problem = CaseProblem(m_case->solution);
+    m_outcome = problem.isEmpty() ? Outcome(m_case->solution, m_choices, m_equipment)
+                                  : SheetOutcome{.remarks = {problem}};
+    m_propagation.reset();
+    if (m_outcome.model) {
+        const Propagation propagation = Propagate(*m_outcome.model);
+        if (std::isfinite(propagation.value) && propagation.value > 0
+            && std::isfinite(propagation.uncertainty) && propagation.uncertainty > 0)
+            m_propagation = propagation;
+    }
+    showGlassware();
+    showResult();
+    showAlternatives();
+    QStringList protocol;
+    if (!m_outcome.protocol.steps.isEmpty()) {
+        protocol << QStringLiteral("Matériel :");
+        for (const QString &item : std::as_const(m_outcome.protocol.material))
+            protocol << QStringLiteral("– ") + item;
+        protocol << QString() << QStringLiteral("Mode opératoire :");
+        for (qsizetype step = 0; step < m_outcome.protocol.steps.size(); ++step)
+            protocol << QStringLiteral("%1. %2").arg(step + 1).arg(m_outcome.protocol.steps[step]);
+    }
+    protocolText->setPlainText(protocol.join(u'\n'));
+    amountLabel->setText(m_outcome.amount);
+    remarksLabel->setText(m_outcome.remarks.join(u'\n'));
+    showComparison();
+    simulate();
+}
+
+void PreparationSheet::showGlassware()
+{
+    m_filling = true;
+    classCombo->setCurrentIndex(classCombo->findData(int(m_equipment.use.glassClass)));
+    lawCombo->setCurrentIndex(lawCombo->findData(int(m_equipment.use.toleranceLaw)));
+    balanceCombo->setCurrentIndex(balanceCombo->findData(m_equipment.balanceResolution));
+    drawsCombo->setCurrentIndex(drawsCombo->findData(m_equipment.draws));
+    twoDigitsBox->setChecked(m_equipment.uncertaintyDigits == 2);
+    ShowUnlessTyped(temperatureField, m_equipment.use.celsius, 0);
+    const bool dissolution = std::holds_alternative<DissolutionCase>(m_case->solution);
+    const bool planned = m_choices.plan && !m_choices.plan->steps.isEmpty();
+    std::optional<Glassware> flask = m_choices.flask;
+    if (!dissolution && planned)
+        flask = m_choices.plan->steps.constLast().flask;
+    FillGlassware(flaskCombo, AtHand(m_equipment, GlassKind::Flask), flask);
+    QList<Glassware> tools;
+    for (GlassKind kind : {GlassKind::Pipette, GlassKind::GraduatedPipette, GlassKind::Burette})
+        tools << AtHand(m_equipment, kind);
+    if (planned) {
+        const DilutionStep &first = m_choices.plan->steps.constFirst();
+        FillGlassware(toolCombo, tools, first.tool);
+        // The volume a one-mark pipette draws is its own; a graduated one's is read.
+        drawnField->edit()->setReadOnly(!first.tool.graduated());
+        ShowUnlessTyped(drawnField, first.drawn, first.tool.division);
+    } else {
+        FillGlassware(toolCombo, tools, std::nullopt);
+        drawnField->show({});
+    }
+    if (m_outcome.weighedMass)
+        ShowUnlessTyped(weighedField, *m_outcome.weighedMass, m_equipment.balanceResolution);
+    planLabel->setText(m_choices.plan ? PlanText(*m_choices.plan) : QString());
+    m_filling = false;
+}
+
+void PreparationSheet::showResult()
+{
+    if (!m_propagation) {
+        resultLabel->setText(QStringLiteral("C = —"));
+        for (QLabel *label : {raisedLabel, relativeLabel, digitsLabel})
+            label->clear();
+        budgetChart->setBars({});
+        return;
+    }
+    const RoundedResult rounded = RoundResult(m_propagation->value, m_propagation->uncertainty,
+                                              m_equipment.uncertaintyDigits);
+    resultLabel->setText(ResultLine(rounded));
+    raisedLabel->setText(RaisedUncertaintyRemark(*m_propagation, rounded));
+    raisedLabel->setVisible(!raisedLabel->text().isEmpty());
+    relativeLabel->setText(RelativeUncertaintyLine(*m_propagation));
+    digitsLabel->setText(AdviseDigits(RuleData(m_case->solution), *m_propagation, rounded).text);
+    budgetChart->setBars(BudgetBars(*m_propagation));
+}
+
+void PreparationSheet::showAlternatives()
+{
+    const auto *dilution = std::get_if<DilutionCase>(&m_case->solution);
+    DilutionAlternatives others;
+    if (dilution && CaseProblem(m_case->solution).isEmpty())
+        others = Alternatives(*dilution, m_equipment);
+    // The lines of the list: a heading has no plan.
+    QList<std::pair<QString, std::optional<DilutionPlan>>> lines;
+    if (!others.sameConcentration.isEmpty()) {
+        lines.append(
+            {QStringLiteral("Pour obtenir la concentration demandée (la meilleure d'abord) :"),
+             {}});
+        for (const DilutionPlan &plan : others.sameConcentration.first(
+                 std::min(others.sameConcentration.size(), MostAlternatives)))
+            lines.append({AlternativeText(plan, m_equipment), plan});
+    }
+    if (others.nearestFactor) {
+        const DilutionPlan &plan = *others.nearestFactor;
+        const double obtained = dilution->stockConcentration.value / plan.factor();
+        const double target = dilution->daughterConcentration.value;
+        lines.append({QStringLiteral("À part : le facteur de dilution le plus proche"), {}});
+        lines.append(
+            {QStringLiteral("%1 : F = %2, C = %3 mol/L (%4%5)")
+                 .arg(PlanText(plan), FrenchNumber(plan.factor(), 3), FrenchNumber(obtained, 3),
+                      obtained > target ? QStringLiteral("+") : QString(),
+                      PercentText((obtained - target) / target, 2)),
+             plan});
+    }
+
+    // A plan chosen in the list leaves the list as it is (its item may be the one clicked).
+    QStringList texts;
+    for (const auto &line : std::as_const(lines))
+        texts << line.first;
+    QStringList shown;
+    for (int row = 0; row < alternativesList->count(); ++row)
+        shown << alternativesList->item(row)->text();
+    if (texts != shown) {
+        alternativesList->clear();
+        m_alternatives.clear();
+        for (const auto &[text, plan] : std::as_const(lines)) {
+            auto *item = new QListWidgetItem(text, alternativesList);
+            if (!plan) {
+                item->setFlags(Qt::ItemIsEnabled);
+                QFont bold = alternativesList->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            item->setData(Qt::UserRole, plan ? int(m_alternatives.size()) : -1);
+            if (plan)
+                m_alternatives << *plan;
+        }
+    }
+    // The plan in force is the one selected.
+    alternativesList->clearSelection();
+    for (int row = 0; row < alternativesList->count(); ++row) {
+        const int at = alternativesList->item(row)->data(Qt::UserRole).toInt();
+        if (at >= 0 && m_choices.plan && m_alternatives.at(at) == *m_choices.plan)
+            alternativesList->item(row)->setSelected(true);
+    }
+    const bool any = !lines.isEmpty();
+    preparationForm->setRowVisible(alternativesLabel, any);
+    preparationForm->setRowVisible(alternativesList, any);
+}
+
+void PreparationSheet::simulate()
+{
+    if (!m_propagation) {
+        runner->cancel();
+        summaryLabel->clear();
+        flatLabel->clear();
+        histogram->clear(QStringLiteral("Pas de résultat à simuler."));
+        return;
+    }
+    const int draws = m_equipment.draws;
+    const bool longRun = draws > SimulationRunner::AtOnce;
+    progressBar->setVisible(longRun);
+    cancelButton->setVisible(longRun);
+    if (longRun) {
+        progressBar->setValue(0);
+        summaryLabel->setText(QStringLiteral("Simulation en cours…"));
+    }
+    runner->run(*m_outcome.model, draws, m_seed);
+}
+
+void PreparationSheet::showSimulation(const SimulationSummary &summary)
+{
+    progressBar->hide();
+    cancelButton->hide();
+    summaryLabel->setText(SimulationLine(summary));
+    const QString flat = FlatHistogramRemark(*m_propagation, summary);
+    flatLabel->setText(flat);
+    flatLabel->setVisible(!flat.isEmpty());
+    const double value = m_propagation->value;
+    const double u = m_propagation->uncertainty;
+    histogram->setHistogram(summary.histogram.counts, summary.histogram.low, summary.histogram.high,
+                            {{value - u, QStringLiteral("C − u"), false},
+                             {value, QStringLiteral("C"), true},
+                             {value + u, QStringLiteral("C + u"), false}});
+}
+
+void PreparationSheet::showComparison()
+{
+    if (!m_propagation || !m_reference) {
+        zLabel->clear();
+        return;
+    }
+    zLabel->setText(
+        ComparisonLine(ZScore(m_propagation->value, m_propagation->uncertainty, *m_reference)));
+}
+
+ReportPreparation PreparationSheet::reportSection() const
+{
+    ReportPreparation section{m_outcome.protocol.material, m_outcome.protocol.steps, {}, {}, {}};
+    if (!m_propagation) {
+        section.result = QStringLiteral("pas de résultat : ") + m_outcome.remarks.join(u' ');
+        return section;
+    }
+    section.result = ResultLine(RoundResult(m_propagation->value, m_propagation->uncertainty,
+                                            m_equipment.uncertaintyDigits));
+    section.relativeUncertainty = RelativeUncertaintyLine(*m_propagation);
+    section.budget = BudgetBars(*m_propagation);
+    return section;
+}
