@@ -53,9 +53,9 @@ test-sanitize: deps
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The number library under libFuzzer: the seeds and past failures first, then FUZZ_SECONDS of
-# fuzzing per target. A failing input is left in $(FUZZ_BUILD); copy it into
-# fuzz/regressions/<target>/ so that it is run every time from then on.
+# The number library and the uncertainty engine under libFuzzer: the seeds and past failures
+# first, then FUZZ_SECONDS of fuzzing per target. A failing input is left in $(FUZZ_BUILD); copy
+# it into fuzz/regressions/<target>/ so that it is run every time from then on.
 fuzz: deps
 	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)

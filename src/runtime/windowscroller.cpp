@@ -179,6 +179,17 @@ QSize WindowScroller::placeParts(bool across, bool down)
     return visible;
 }
 
+bool WindowScroller::IsPart(const QWidget *widget)
+{
+    const QWidget *window = widget->parentWidget();
+    const auto *scroller = window ? window->findChild<const WindowScroller *>(
+                               QStringLiteral("windowScroller"), Qt::FindDirectChildrenOnly)
+                                  : nullptr;
+    return scroller
+           && (widget == scroller->m_horizontal || widget == scroller->m_vertical
+               || widget == scroller->m_corner);
+}
+
 void WindowScroller::scrollTo(QPoint offset)
 {
     offset = {std::clamp(offset.x(), 0, m_content.width() - m_visible.width()),

@@ -37,6 +37,9 @@ public:
     // what shows, and as far as the content reaches.
     QRect contentRect() const;
     QScrollBar *bar(Qt::Orientation orientation) const;
+    // Whether the widget is one of a window's bars or the square between them: the window's own,
+    // not one of its design's controls.
+    static bool IsPart(const QWidget *widget);
 
     // Shows the content from offset on, kept within the content.
     void scrollTo(QPoint offset);

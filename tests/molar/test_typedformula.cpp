@@ -4,6 +4,7 @@
 
 #include "numbers/numbers.h"
 #include "runtime/form.h"
+#include "runtime/windowscroller.h"
 #include "runtime/zoom.h"
 
 #include <QLabel>
@@ -257,7 +258,9 @@ void TestTypedFormula::standsInFreeSpaceAtEveryZoom()
                      qPrintable(QStringLiteral("%1 outside at %2 %").arg(name).arg(level)));
             for (const QObject *object : m_form->children()) {
                 const auto *other = qobject_cast<const QWidget *>(object);
-                if (!other || other == added || other->isWindow())
+                // The window's own scroll bars, on a screen smaller than the window, are no
+                // control of its design.
+                if (!other || other == added || other->isWindow() || WindowScroller::IsPart(other))
                     continue;
                 QVERIFY2(!added->geometry().intersects(other->geometry()),
                          qPrintable(QStringLiteral("%1 covers %2 at %3 %")

@@ -4,6 +4,7 @@
 #include "numbers/numbers.h"
 #include "preparation/simulationrunner.h"
 #include "runtime/form.h"
+#include "runtime/windowscroller.h"
 #include "runtime/zoom.h"
 
 #include <QApplication>
@@ -482,7 +483,10 @@ void TestPreparationSheet::buttonStandsInFreeSpace()
         SetZoomPercent(level);
         QVERIFY(QRect(QPoint(0, 0), Zoomed(form->designSize())).contains(button->geometry()));
         for (QWidget *other : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (other == button || other->isWindow() || !other->isVisibleTo(form))
+            // The window's own scroll bars, on a screen smaller than the window, are no control of
+            // its design.
+            if (other == button || other->isWindow() || !other->isVisibleTo(form)
+                || WindowScroller::IsPart(other))
                 continue;
             QVERIFY2(!other->geometry().intersects(button->geometry()),
                      qPrintable(QStringLiteral("%1 at %2 %").arg(other->objectName()).arg(level)));
