@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -457,6 +458,13 @@ void TestPreparationSheet::followsTheZoom()
         SetZoomPercent(200);
         QCOMPARE(sheet->font().pixelSize(), 2 * pixels);
         QCOMPARE(Control(sheet, "resultWithUncertainty")->font().pixelSize(), 2 * result);
+        // The page grows with its fonts: the scroll bars reach all of it.
+        QTest::qWait(50);
+        auto *scroll = Control<QScrollArea>(sheet, "sheetScroll");
+        const QWidget *page = scroll->widget();
+        QVERIFY(page->width() >= page->minimumSizeHint().width());
+        QVERIFY(page->height() >= page->minimumSizeHint().height());
+        QVERIFY(page->width() >= scroll->viewport()->width());
         ResetZoom();
         QCOMPARE(sheet->font().pixelSize(), pixels);
     });
