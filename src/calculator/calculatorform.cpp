@@ -140,14 +140,22 @@ ResultPair CalculatorForm::result(int key) const
 
 void CalculatorForm::build(QWidget *surface, const ButtonPiece &piece)
 {
+    // A button of the calculator's own, whose action the switch below connects.
+    const auto plainButton = [&] {
+        if (!piece.wrapped)
+            return NewButton(surface, piece.name, piece.caption, piece.place, piece.font);
+        QPushButton *button = new WrappingButton(piece.caption, surface);
+        SetUpButton(button, piece.name, piece.place, piece.font);
+        return button;
+    };
     QPushButton *button = nullptr;
     switch (piece.action) {
     case Action::Reset:
-        button = NewButton(surface, piece.name, piece.caption, piece.place, piece.font);
+        button = plainButton();
         ConnectClick(button, this, &CalculatorForm::reset);
         break;
     case Action::Compute:
-        button = NewButton(surface, piece.name, piece.caption, piece.place, piece.font);
+        button = plainButton();
         ConnectClick(button, this, &CalculatorForm::compute);
         break;
     case Action::About:
@@ -160,9 +168,13 @@ void CalculatorForm::build(QWidget *surface, const ButtonPiece &piece)
         button = NewCalculatorButton(surface, piece.name, piece.caption, piece.place, piece.font);
         break;
     case Action::Open:
-        button = NewButton(surface, piece.name, piece.caption, piece.place, piece.font);
+        button = plainButton();
         if (piece.opens)
             ConnectClick(button, [window = *piece.opens] { OpenWindow(window); });
+        break;
+    case Action::Sheet:
+        button = plainButton();
+        ConnectClick(button, this, &CalculatorForm::openSheet);
         break;
     }
     place(button, piece.layer);
@@ -265,12 +277,8 @@ void CalculatorForm::build(QWidget *surface, const HelpStripPiece &piece)
 
 void CalculatorForm::build(QWidget *surface, const SheetPiece &piece)
 {
-    QPushButton *button = piece.wrapped ? new WrappingButton(piece.caption, surface)
-                                        : new QPushButton(piece.caption, surface);
-    SetUpButton(button, piece.name, piece.place, piece.font);
-    ConnectClick(button, this, &CalculatorForm::openSheet);
-    place(button, piece.layer);
     m_sheet = piece;
+    build(surface, piece.button);
 }
 
 void CalculatorForm::openSheet()

@@ -93,6 +93,8 @@ enum class Action
     Calculator,
     // Opens another window over this one.
     Open,
+    // Opens the calculator's sheet (the button of a SheetPiece).
+    Sheet,
 };
 
 struct ButtonPiece
@@ -106,6 +108,8 @@ struct ButtonPiece
     Layer layer = {};
     // The window an Open button opens.
     std::optional<WindowName> opens = std::nullopt;
+    // The caption goes on as many lines as the width needs, for a narrow free space.
+    bool wrapped = false;
 };
 
 // The group where N is chosen and checked.
@@ -194,13 +198,8 @@ struct HelpStripPiece
 // Without a computation it says so instead.
 struct SheetPiece
 {
-    const char *name;
-    QString caption;
-    QRect place;
-    FontSpec font = {};
-    Layer layer = {};
-    // The caption goes on as many lines as the width needs.
-    bool wrapped = false;
+    // Its action is Action::Sheet.
+    ButtonPiece button;
     QKeySequence keys;
     QString entryText;
     // Opens the window on the computation and returns once it is closed, with what the lab

@@ -93,12 +93,6 @@ const QString MaterialHeading = QStringLiteral("Matériel");
 const QString StepsHeading = QStringLiteral("Mode opératoire");
 const QString BudgetHeading = QStringLiteral("Bilan des incertitudes (part de la variance)");
 
-QString BarText(const BudgetBar &bar)
-{
-    return bar.label + QStringLiteral(" (") + bar.figures + QStringLiteral(") : ")
-           + ShareText(bar.share);
-}
-
 QStringList PreparationLines(const ReportPreparation &preparation)
 {
     QStringList lines{PreparationHeading, MaterialHeading + QStringLiteral(" :")};
@@ -111,7 +105,7 @@ QStringList PreparationLines(const ReportPreparation &preparation)
     if (!preparation.budget.isEmpty()) {
         lines << BudgetHeading + QStringLiteral(" :");
         for (const BudgetBar &bar : preparation.budget)
-            lines << QStringLiteral("- ") + BarText(bar);
+            lines << QStringLiteral("- ") + BudgetBarText(bar);
     }
     return lines;
 }

@@ -1,8 +1,8 @@
 #include "controls/budgetchart.h"
 
 #include "controls/chartcolours.h"
+#include "metrology/resultwriting.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
@@ -39,7 +39,7 @@ QFont FiguresFont(const QFont &font)
 
 QString Percent(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals).replace(u'.', u',') + QStringLiteral(" %");
+    return FrenchDecimals(value, decimals) + QStringLiteral(" %");
 }
 
 } // namespace
@@ -47,6 +47,12 @@ QString Percent(double value, int decimals)
 QString ShareText(double share)
 {
     return Percent(std::clamp(share, 0.0, 1.0) * 100, 1);
+}
+
+QString BudgetBarText(const BudgetBar &bar)
+{
+    return bar.label + QStringLiteral(" (") + bar.figures + QStringLiteral(") : ")
+           + ShareText(bar.share);
 }
 
 qreal BudgetChartHeight(const QFont &font, qsizetype bars)
@@ -132,8 +138,7 @@ void BudgetChart::setBars(const QList<BudgetBar> &bars)
     // What a screen reader says: every bar in words.
     QStringList lines;
     for (const BudgetBar &bar : bars)
-        lines << bar.label + QStringLiteral(" (") + bar.figures + QStringLiteral(") : ")
-                     + ShareText(bar.share);
+        lines << BudgetBarText(bar);
     setAccessibleDescription(lines.join(u'\n'));
     updateGeometry();
     update();
@@ -156,12 +161,4 @@ void BudgetChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setFont(font());
     PaintBudgetChart(painter, rect(), m_bars);
-}
-
-void BudgetChart::changeEvent(QEvent *event)
-{
-    // A new zoom level comes as a new font: the chart takes the height it needs in it.
-    if (event->type() == QEvent::FontChange)
-        updateGeometry();
-    QWidget::changeEvent(event);
 }

@@ -26,6 +26,9 @@ struct BudgetBar
 // The share as written beside its bar: "76,5 %".
 QString ShareText(double share);
 
+// A bar in words, as a report or a screen reader gives it: "titre (37 %) (…) : 76,5 %".
+QString BudgetBarText(const BudgetBar &bar);
+
 // The height the chart takes in a font, for that many bars.
 qreal BudgetChartHeight(const QFont &font, qsizetype bars);
 
@@ -48,7 +51,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     QList<BudgetBar> m_bars;

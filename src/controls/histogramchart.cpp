@@ -1,8 +1,9 @@
 #include "controls/histogramchart.h"
 
 #include "controls/chartcolours.h"
+#include "metrology/resultwriting.h"
+#include "numbers/stepdecimals.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -45,11 +46,7 @@ QList<double> NiceTicks(double low, double high, int most)
 
 QString TickText(double value, double step)
 {
-    const int decimals = step > 0 ? std::max(0, int(std::ceil(-std::log10(step) - 1e-9))) : 0;
-    QString text = QString::number(value, 'f', decimals);
-    if (text.startsWith(u'-') && text.toDouble() == 0)
-        text.remove(0, 1);
-    return text.replace(u'.', u',');
+    return FrenchDecimals(value, step > 0 ? DecimalsOfStep(step) : 0);
 }
 
 HistogramChart::HistogramChart(QWidget *parent)
@@ -87,13 +84,6 @@ QSize HistogramChart::minimumSizeHint() const
 {
     const int line = fontMetrics().height();
     return {line * 16, line * 9};
-}
-
-void HistogramChart::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange)
-        updateGeometry();
-    QWidget::changeEvent(event);
 }
 
 void HistogramChart::paintEvent(QPaintEvent *)

@@ -1,5 +1,7 @@
 #include "controls/numericspinedit.h"
 
+#include "numbers/stepdecimals.h"
+
 #include "runtime/conversions.h"
 #include "runtime/decimalseparator.h"
 
@@ -11,17 +13,6 @@ namespace {
 
 // Decimals enough to keep a value whole when rounding is off; a double holds no more.
 constexpr int UnroundedDecimals = 15;
-
-// The number of decimals the step is written with: 0.00001 has five, 0.5 one, 2 none.
-int DecimalsOf(double step)
-{
-    for (int decimals = 0; decimals < UnroundedDecimals; ++decimals) {
-        const double scaled = step * std::pow(10.0, decimals);
-        if (std::abs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, std::abs(scaled)))
-            return decimals;
-    }
-    return UnroundedDecimals;
-}
 
 // Blanks, a sign ("-" only where negative values are allowed), digits, at most one separator
 // followed by digits, blanks; each part may be missing. Read by hand: a regular expression was
@@ -80,7 +71,7 @@ void NumericSpinEdit::applyRounding()
     // The base class rounds every value it stores to decimals().
     int decimals = UnroundedDecimals;
     if (m_roundValues)
-        decimals = m_shownDecimals >= 0 ? m_shownDecimals : DecimalsOf(singleStep());
+        decimals = m_shownDecimals >= 0 ? m_shownDecimals : DecimalsOfStep(singleStep());
     setDecimals(decimals);
     // Rewrites the text in the new form.
     setValue(value());

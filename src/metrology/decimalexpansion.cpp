@@ -1,7 +1,5 @@
 #include "metrology/decimalexpansion.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -127,9 +125,4 @@ QString ScaledDigits(const DecimalExpansion &d, int place, int power)
             text += digitAt(w);
     }
     return text;
-}
-
-QString ShortestFrench(double x)
-{
-    return QString::number(x, 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
 }

@@ -5,8 +5,7 @@
 #include <string>
 
 // The exact decimal value of a double, to round and write it on its decimal digits: rounding
-// by arithmetic on doubles would let binary floating point shift a digit. And the plain writing
-// of a figure that needs no rounding.
+// by arithmetic on doubles would let binary floating point shift a digit.
 
 // ±0.d1d2d3… × 10^exponent: no leading nor trailing zero digit; zero has no digit, exponent 0
 // and no sign.
@@ -38,7 +37,3 @@ double ToDouble(const DecimalExpansion &d);
 // "0"), then the digits from 10^(power−1) to 10^place when place < power. d is a multiple of
 // 10^place.
 QString ScaledDigits(const DecimalExpansion &d, int place, int power);
-
-// A figure of a table or a setting as it is usually written, with the comma: "0,15", "250",
-// "25,5".
-QString ShortestFrench(double x);

@@ -1,6 +1,6 @@
 #include "metrology/dilutionplan.h"
 
-#include "metrology/decimalexpansion.h"
+#include "metrology/resultwriting.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "metrology/glassware.h"
 
-#include "metrology/decimalexpansion.h"
+#include "metrology/resultwriting.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,8 @@
 
 #include "metrology/decimalexpansion.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -128,6 +130,19 @@ QString FrenchNumber(double x, int significantDigits)
     if (!std::isfinite(x))
         return QStringLiteral("—");
     return FrenchDigits(ExpansionOf(x), significantDigits);
+}
+
+QString FrenchDecimals(double x, int decimals)
+{
+    QString text = QString::number(x, 'f', std::max(0, decimals));
+    if (text.startsWith(u'-') && text.toDouble() == 0)
+        text.remove(0, 1);
+    return text.replace(u'.', u',');
+}
+
+QString ShortestFrench(double x)
+{
+    return QString::number(x, 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
 }
 
 QString PercentText(double fraction, int significantDigits)

@@ -42,6 +42,14 @@ QString ResultText(const QString &symbol, const RoundedResult &result, const QSt
 // number starts with "-", a number that is not finite is "—" (never "nan" nor "inf").
 QString FrenchNumber(double x, int significantDigits);
 
+// x with that many decimals (rounded as the double is printed) and the comma; never "-0":
+// "8,3", "0,0995", "76,5".
+QString FrenchDecimals(double x, int decimals);
+
+// A figure of a table or a setting as it is usually written, with the comma: "0,15", "250",
+// "25,5".
+QString ShortestFrench(double x);
+
 // A fraction as a percentage with that many significant digits: 0.028878 → "2,9 %",
 // 0.00102 → "0,10 %", 0.999 → "99,9 %" with 3. A plain blank before "%"; the fraction is scaled
 // on its decimal digits, not by a binary product.

@@ -1,5 +1,7 @@
 #include "preparation/glasswareshelf.h"
 
+#include "metrology/resultwriting.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -24,20 +26,15 @@ QString KindTitle(GlassKind kind)
     return {};
 }
 
-QString Comma(double value)
-{
-    return QString::number(value).replace(u'.', u',');
-}
-
 // "250 mL : A ±0,15, B ±0,30", with the division of a graduated one.
 QString BoxText(const Glassware &glassware)
 {
-    QString text = Comma(glassware.millilitres) + QStringLiteral(" mL");
+    QString text = ShortestFrench(glassware.millilitres) + QStringLiteral(" mL");
     if (glassware.graduated())
-        text += QStringLiteral(" (au %1 mL)").arg(Comma(glassware.division));
+        text += QStringLiteral(" (au %1 mL)").arg(ShortestFrench(glassware.division));
     return text
            + QStringLiteral(" : A ±%1, B ±%2")
-                 .arg(Comma(glassware.toleranceA), Comma(glassware.toleranceB));
+                 .arg(ShortestFrench(glassware.toleranceA), ShortestFrench(glassware.toleranceB));
 }
 
 constexpr int Columns = 3;

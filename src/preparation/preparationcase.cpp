@@ -84,6 +84,20 @@ QString Problem(const CommercialCase &c)
 
 } // namespace
 
+const TypedDatum &Target(const SolutionCase &solution)
+{
+    if (const auto *c = std::get_if<DissolutionCase>(&solution))
+        return c->concentration;
+    if (const auto *c = std::get_if<DilutionCase>(&solution))
+        return c->daughterConcentration;
+    return std::get<CommercialCase>(solution).concentration;
+}
+
+QString WithComma(const TypedDatum &datum)
+{
+    return datum.typed.trimmed().replace(u'.', u',');
+}
+
 QString CaseProblem(const SolutionCase &solution)
 {
     return std::visit([](const auto &c) { return Problem(c); }, solution);

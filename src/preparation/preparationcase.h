@@ -65,6 +65,12 @@ struct PreparationCase
 // above zero, a titre above 100 %), in a sentence; empty when it can be.
 QString CaseProblem(const SolutionCase &solution);
 
+// The concentration asked for: a target, not a measurement.
+const TypedDatum &Target(const SolutionCase &solution);
+
+// The datum as typed, its decimal point written as a comma, as the sheet shows it: "1,0".
+QString WithComma(const TypedDatum &datum);
+
 // A datum as the "vérifier " rule sees it, and whether it is a target (the volume and the
 // concentration asked for) rather than a measured or labelled value.
 struct RuleDatum

@@ -89,11 +89,6 @@ QWidget *FieldRow(QWidget *parent, NumberField *field)
     return row;
 }
 
-QString Comma(QString text)
-{
-    return text.replace(u'.', u',');
-}
-
 std::optional<Glassware> WithKey(const QString &key)
 {
     for (const Glassware &glassware : GlasswareTable())
@@ -129,15 +124,6 @@ QString SubjectText(const SolutionCase &solution)
                           "solution à %5 mol/L.")
         .arg(typed(c.titre), typed(c.density), typed(c.molarMass), typed(c.volume),
              typed(c.concentration));
-}
-
-QString TargetTyped(const SolutionCase &solution)
-{
-    if (const auto *c = std::get_if<DissolutionCase>(&solution))
-        return c->concentration.typed;
-    if (const auto *c = std::get_if<DilutionCase>(&solution))
-        return c->daughterConcentration.typed;
-    return std::get<CommercialCase>(solution).concentration.typed;
 }
 
 // Shows the value the sheet works with in a field, unless the field already holds it as the
@@ -572,8 +558,9 @@ void PreparationSheet::start(const PreparationCase &preparation)
         field->show({});
     }
     purityField->show(QStringLiteral("100"));
-    m_reference = ReadDecimal(TargetTyped(preparation.solution));
-    referenceField->show(Comma(TargetTyped(preparation.solution).trimmed()));
+    const TypedDatum &target = Target(preparation.solution);
+    m_reference = ReadDecimal(target.typed);
+    referenceField->show(WithComma(target));
     restartChoices();
 }
 

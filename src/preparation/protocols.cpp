@@ -1,28 +1,13 @@
 #include "preparation/protocols.h"
 
-#include <cmath>
+#include "metrology/resultwriting.h"
+#include "numbers/stepdecimals.h"
 
 namespace {
 
-QString Comma(QString text)
-{
-    return text.replace(u'.', u',');
-}
-
-QString Decimal(double value, int decimals)
-{
-    return Comma(QString::number(value, 'f', std::max(0, decimals)));
-}
-
-// The decimals a step of a scale is written with: 2 for 0,05, 1 for 0,1.
-int DecimalsOf(double step)
-{
-    return step > 0 ? int(std::ceil(-std::log10(step) - 1e-9)) : 0;
-}
-
 QString Tolerance(const Glassware &glassware, GlassClass glassClass)
 {
-    return QStringLiteral("±%1 mL").arg(Comma(QString::number(glassware.tolerance(glassClass))));
+    return QStringLiteral("±%1 mL").arg(ShortestFrench(glassware.tolerance(glassClass)));
 }
 
 QString ClassText(GlassClass glassClass)
@@ -104,7 +89,8 @@ QString GlasswareLine(const Glassware &glassware, GlassClass glassClass)
 
 QString ScaleFigures(double value, double step)
 {
-    return step > 0 ? Decimal(value, DecimalsOf(step)) : Comma(QString::number(value, 'g', 10));
+    return step > 0 ? FrenchDecimals(value, DecimalsOfStep(step))
+                    : QString::number(value, 'g', 10).replace(u'.', u',');
 }
 
 QString VolumeText(double millilitres, double division)

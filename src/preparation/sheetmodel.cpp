@@ -10,15 +10,10 @@ namespace {
 
 constexpr double MillilitresPerLitre = 1000;
 
-QString Comma(QString text)
-{
-    return text.replace(u'.', u',');
-}
-
 // A number as short as it can be written: "250", "0,5", "33,33".
 QString Shortest(double value, int digits = 4)
 {
-    return Comma(QString::number(value, 'g', digits));
+    return QString::number(value, 'g', digits).replace(u'.', u',');
 }
 
 // A typed datum as a factor: the value as typed, known to half a unit of its last digit, or to
@@ -26,7 +21,7 @@ QString Shortest(double value, int digits = 4)
 Factor TypedFactor(const QString &name, const TypedDatum &datum, int exponent, const QString &unit,
                    std::optional<double> typedUncertainty)
 {
-    const QString written = Comma(datum.typed.trimmed());
+    const QString written = WithComma(datum);
     Factor factor{unit.isEmpty() ? QStringLiteral("%1 (%2)").arg(name, written)
                                  : QStringLiteral("%1 (%2 %3)").arg(name, written, unit),
                   datum.value,

@@ -11,12 +11,16 @@ SheetPiece PreparationSheetPiece(QWidget *window, LabEquipment &equipment, const
 {
     auto sheet = std::make_shared<QPointer<PreparationSheet>>();
     return {
-        .name = "prepareButton",
-        .caption = QStringLiteral("matériel et incertitude"),
-        .place = where.place,
-        .font = where.font,
-        .layer = where.layer,
-        .wrapped = where.wrapped,
+        .button =
+            {
+                .action = Action::Sheet,
+                .name = "prepareButton",
+                .caption = QStringLiteral("matériel et incertitude"),
+                .place = where.place,
+                .font = where.font,
+                .layer = where.layer,
+                .wrapped = where.wrapped,
+            },
         .keys = QKeySequence(Qt::CTRL | Qt::Key_I),
         .entryText = QStringLiteral("Matériel et incertitude…"),
         .open =

@@ -16,15 +16,6 @@ constexpr double DominantShare = 0.8;
 // z from which a deviation is significant, by the usual convention.
 constexpr double ZThreshold = 2;
 
-// x written in units of 10^power with that many decimals, with the comma.
-QString AtPlace(double x, int power, int decimals)
-{
-    QString text = QString::number(x / std::pow(10.0, power), 'f', std::max(0, decimals));
-    if (text.startsWith(u'-') && text.toDouble() == 0)
-        text.remove(0, 1);
-    return text.replace(u'.', u',');
-}
-
 QString PowerSuffix(int power)
 {
     return power == 0 ? QString() : QStringLiteral(" × ") + PowerOfTen(power);
@@ -124,7 +115,10 @@ QString SimulationLine(const SimulationSummary &summary)
     const RoundedResult place = RoundResult(summary.mean, summary.standardDeviation, 2);
     const qsizetype comma = place.uncertainty.indexOf(u',');
     const int decimals = comma < 0 ? 0 : int(place.uncertainty.size() - comma - 1);
-    const auto at = [&](double x) { return AtPlace(x, place.power, decimals); };
+    // Each figure in units of the power of ten the mean is written with.
+    const auto at = [&](double x) {
+        return FrenchDecimals(x / std::pow(10.0, place.power), decimals);
+    };
     const QString suffix = PowerSuffix(place.power) + u' ' + ConcentrationUnit;
     const QLocale french(QLocale::French);
     return QStringLiteral("%1 tirages (graine %2) : moyenne %3%4 ; écart-type %5%4 ; intervalle "

@@ -1,4 +1,5 @@
 #include "guitest.h"
+#include "molarmasslines.h"
 
 #include "calculator/labreport.h"
 #include "calculator/reportcommands.h"
@@ -25,17 +26,9 @@ namespace {
 const QString Title = QStringLiteral("calcul d'une masse molaire");
 const QString Untouched = QStringLiteral("rien de Tavorine");
 
-// The twelve boxes of the formula row, in the order they are read.
-const QStringList FormulaBoxes = {"Edit1", "Edit2", "Edit3",  "Edit4",  "Edit5", "Edit6",
-                                  "Edit7", "Edit8", "Edit10", "Edit11", "Edit12"};
-
 QString Closing(const QString &total)
 {
-    const QString rule(45, u'_');
-    return rule
-           + QStringLiteral("\n en additionnant les résultats partiels \n"
-                            " et en arrondissant au dixième \non trouve M =")
-           + total + QStringLiteral(" g/mol\n") + rule + u'\n';
+    return ClosingLines(total).join(u'\n') + u'\n';
 }
 
 // Gives a box of the open window the keyboard, as a click would, so that the window's keys act.

@@ -1,4 +1,5 @@
 #include "guitest.h"
+#include "molarmasslines.h"
 
 #include "app/startup.h"
 #include "app/windowregistry.h"
@@ -16,25 +17,8 @@ using namespace TestSupport;
 
 namespace {
 
-const QString Rule = QString(45, u'_');
-const QString Prefix = QStringLiteral(" calcul partiel de  M {");
-
-QStringList ClosingLines(const QString &total)
-{
-    return {Rule, QStringLiteral(" en additionnant les résultats partiels "),
-            QStringLiteral(" et en arrondissant au dixième "),
-            QStringLiteral("on trouve M =") + total + QStringLiteral(" g/mol"), Rule};
-}
-
 const QStringList ResetLines = {QStringLiteral(" vous trouverez ici le détail des calculs "),
                                 QStringLiteral("effectués par l ordinateur")};
-
-// The twelve boxes of the formula row, in the order they are read.
-const QStringList FormulaBoxes = {
-    QStringLiteral("Edit1"),  QStringLiteral("Edit2"), QStringLiteral("Edit3"),
-    QStringLiteral("Edit4"),  QStringLiteral("Edit5"), QStringLiteral("Edit6"),
-    QStringLiteral("Edit7"),  QStringLiteral("Edit8"), QStringLiteral("Edit10"),
-    QStringLiteral("Edit11"), QStringLiteral("Edit12")};
 
 const QStringList DefaultFormula = {"Cu", "1", "S", "1", "O", "4", "H", "2", "O", "1", "5"};
 

@@ -1,6 +1,7 @@
 // The formula typed on one line in the molar mass window: where it stands, what it computes,
 // how it fills the row, and that a mistake changes nothing.
 #include "guitest.h"
+#include "molarmasslines.h"
 
 #include "numbers/numbers.h"
 #include "runtime/form.h"
@@ -15,20 +16,6 @@
 using namespace TestSupport;
 
 namespace {
-
-const QString Rule = QString(45, u'_');
-const QString Prefix = QStringLiteral(" calcul partiel de  M {");
-
-QStringList ClosingLines(const QString &total)
-{
-    return {Rule, QStringLiteral(" en additionnant les résultats partiels "),
-            QStringLiteral(" et en arrondissant au dixième "),
-            QStringLiteral("on trouve M =") + total + QStringLiteral(" g/mol"), Rule};
-}
-
-// The boxes of the formula row, in the order they are read, then the result box.
-const QStringList RowBoxes = {"Edit1", "Edit2", "Edit3",  "Edit4",  "Edit5", "Edit6",
-                              "Edit7", "Edit8", "Edit10", "Edit11", "Edit12"};
 
 const QStringList NewControls = {"formulaLabel", "formulaEdit", "formulaButton"};
 
@@ -79,7 +66,7 @@ void TestTypedFormula::init()
 QStringList TestTypedFormula::rowTexts() const
 {
     QStringList texts;
-    for (const QString &box : RowBoxes)
+    for (const QString &box : FormulaBoxes)
         texts << TextOf(m_form, box);
     return texts;
 }
