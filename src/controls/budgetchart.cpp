@@ -75,12 +75,12 @@ void PaintBudgetChart(QPainter &painter, const QRectF &area, const QList<BudgetB
     const qreal rowHeight = RowHeight(metrics);
 
     // Each row: the name, then its bar and its share, on one line; the figures below, across
-    // the whole width. The names take what they need, up to two fifths of the width.
+    // the whole width. The names take what they need, up to half the width.
     const qreal shareWidth = metrics.horizontalAdvance(QStringLiteral("100,0 %")) + gap;
     qreal namesWidth = 0;
     for (const BudgetBar &bar : bars)
         namesWidth = std::max(namesWidth, metrics.horizontalAdvance(bar.label));
-    namesWidth = std::min(namesWidth + gap, area.width() * 0.4);
+    namesWidth = std::min(namesWidth + gap, area.width() * 0.5);
     const qreal barsLeft = area.left() + gap + namesWidth;
     const qreal barsWidth = std::max(line, area.right() - gap - shareWidth - barsLeft);
     const qreal textWidth = area.width() - 2 * gap;

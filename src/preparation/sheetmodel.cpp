@@ -10,10 +10,18 @@ namespace {
 
 constexpr double MillilitresPerLitre = 1000;
 
-// A number as short as it can be written: "250", "0,5", "33,33".
-QString Shortest(double value, int digits = 4)
+// A number with at most four significant digits, as short as it can be written: "250", "0,5",
+// "33,33", "10".
+QString Shortest(double value)
 {
-    return QString::number(value, 'g', digits).replace(u'.', u',');
+    QString text = FrenchNumber(value, 4);
+    if (text.contains(u',') && !text.contains(u'×')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u','))
+            text.chop(1);
+    }
+    return text;
 }
 
 // A typed datum as a factor: the value as typed, known to half a unit of its last digit, or to
@@ -192,9 +200,11 @@ SheetOutcome DissolutionOutcome(const DissolutionCase &c, const SheetChoices &ch
     const double weighed =
         choices.weighedMass.value_or(std::round(toWeigh / resolution) * resolution);
     outcome.weighedMass = weighed;
-    outcome.amount = QStringLiteral("Masse de soluté à peser pour la %1 : m = C × V × M / pureté "
-                                    "= %2.")
-                         .arg(flask.name(), MassText(toWeigh, resolution / 10));
+    outcome.amount =
+        QStringLiteral("Masse de soluté à peser pour la %1 : m = C × V × M / pureté "
+                       "= %2.")
+            // The mass and its unit on one line.
+            .arg(flask.name(), MassText(toWeigh, resolution / 10).replace(u' ', u'\u00a0'));
     outcome.protocol = DissolutionProtocol(flask, equipment.use.glassClass, resolution, weighed);
     if (!(weighed > 0)) {
         outcome.remarks.prepend(QStringLiteral("La masse à peser est trop faible pour une balance "
@@ -240,10 +250,11 @@ SheetOutcome DilutionOutcome(const DilutionCase &c, const SheetChoices &choices,
     }
     const DilutionPlan &plan = *choices.plan;
     const Glassware &lastFlask = plan.steps.constLast().flask;
-    outcome.amount = QStringLiteral("Facteur de dilution F = C mère / C fille = %1 : pour la %2, "
-                                    "prélever %3 de solution mère.")
-                         .arg(FrenchNumber(DilutionFactor(c), 4), lastFlask.name(),
-                              VolumeText(StockFor(lastFlask, DilutionFactor(c)), 0.01));
+    outcome.amount =
+        QStringLiteral("Facteur de dilution F = C mère / C fille = %1 : pour la %2, "
+                       "prélever %3 de solution mère.")
+            .arg(Shortest(DilutionFactor(c)), lastFlask.name(),
+                 Shortest(StockFor(lastFlask, DilutionFactor(c))) + QStringLiteral(" mL"));
     if (plan.preparedMillilitres() > asked && !SameVolume(plan.preparedMillilitres(), asked))
         outcome.remarks << QStringLiteral("Cette préparation donne %1 au lieu des %2 demandés.")
                                .arg(VolumeText(plan.preparedMillilitres()), VolumeText(asked));
@@ -278,7 +289,7 @@ SheetOutcome CommercialOutcome(const CommercialCase &c, const SheetChoices &choi
     const DilutionStep &step = choices.plan->steps.constFirst();
     const double wanted = StockFor(step.flask, DilutionFactor(c));
     outcome.amount += QStringLiteral(" Pour la %1, prélever %2 de solution commerciale.")
-                          .arg(step.flask.name(), VolumeText(wanted, 0.01));
+                          .arg(step.flask.name(), Shortest(wanted) + QStringLiteral(" mL"));
     if (step.tool.kind != GlassKind::Pipette || !SameVolume(step.tool.millilitres, wanted)) {
         outcome.remarks << QStringLiteral("Aucune pipette jaugée de %1 : on prélève %2 avec la %3.")
                                .arg(VolumeText(wanted, 0.01),

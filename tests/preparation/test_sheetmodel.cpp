@@ -144,8 +144,9 @@ void TestSheetModel::missingFlaskOffersTheNearest()
     QVERIFY(AnyContains(sheet.outcome.remarks,
                         "Aucune fiole jaugée de 300 mL n'est disponible : les plus proches sont "
                         "celles de 250 mL et de 500 mL."));
-    QCOMPARE(sheet.outcome.amount, QStringLiteral("Masse de soluté à peser pour la fiole jaugée de "
-                                                  "250 mL : m = C × V × M / pureté = 1,461 g."));
+    QCOMPARE(sheet.outcome.amount,
+             QStringLiteral("Masse de soluté à peser pour la fiole jaugée de "
+                            "250 mL : m = C × V × M / pureté = 1,461\u00a0g."));
     QCOMPARE(*sheet.outcome.weighedMass, 1.46);
     QVERIFY(AnyContains(sheet.outcome.protocol.steps, "Peser 1,46 g de soluté."));
     QCOMPARE(sheet.propagation.value, 1000 * 1.46 / (58.44 * 250));
