@@ -28,7 +28,7 @@ const QString Untouched = QStringLiteral("rien de Tavorine");
 
 QString Closing(const QString &total)
 {
-    return ClosingLines(total).join(u'\n') + u'\n';
+    return ExpectedClosingLines(total).join(u'\n') + u'\n';
 }
 
 // Gives a box of the open window the keyboard, as a click would, so that the window's keys act.

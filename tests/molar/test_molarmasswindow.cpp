@@ -197,7 +197,7 @@ void TestMolarMassWindow::defaultComputationAppendsItsAccount()
     Click(m_form, QStringLiteral("Button2"));
     QCOMPARE(log.messages.size(), 0);
     const QStringList expected = QStringList{"déroulement des calculs de cette masse molaire", ""}
-                                 + DefaultPartials + ClosingLines("249.6");
+                                 + DefaultPartials + ExpectedClosingLines("249.6");
     QCOMPARE(memoLines(), expected);
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), QStringLiteral("249.6"));
 }
@@ -205,12 +205,13 @@ void TestMolarMassWindow::defaultComputationAppendsItsAccount()
 void TestMolarMassWindow::computationsAccumulate()
 {
     const QStringList first = compute(DefaultFormula);
-    QCOMPARE(first, DefaultPartials + ClosingLines("249.6"));
+    QCOMPARE(first, DefaultPartials + ExpectedClosingLines("249.6"));
     Type(m_form, QStringLiteral("Edit1"), QStringLiteral("Fe"));
     Click(m_form, QStringLiteral("Button2"));
     QStringList partials = DefaultPartials;
     partials[0] = Prefix + "Fe}X 1=55.8";
-    QCOMPARE(memoLines(), ResetLines + first + partials + ClosingLines(QStringLiteral("241.9")));
+    QCOMPARE(memoLines(),
+             ResetLines + first + partials + ExpectedClosingLines(QStringLiteral("241.9")));
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), QStringLiteral("241.9"));
 }
 
@@ -228,7 +229,7 @@ void TestMolarMassWindow::resetThenCompute()
     QCOMPARE(log.messages.size(), 0);
     const QStringList emptyPairs = {Prefix + "}X 0=0", Prefix + "}  X 0=0", Prefix + "}  X 0=0",
                                     Prefix + "}  X 0=0", Prefix + "}  X 0=0"};
-    QCOMPARE(memoLines(), ResetLines + emptyPairs + ClosingLines("0.0"));
+    QCOMPARE(memoLines(), ResetLines + emptyPairs + ExpectedClosingLines("0.0"));
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), QStringLiteral("0.0"));
 }
 
@@ -266,7 +267,7 @@ void TestMolarMassWindow::grouping()
     MessageLog log;
     const QStringList lines = compute(formula);
     QCOMPARE(log.messages.size(), 0);
-    QCOMPARE(lines, DefaultPartials.mid(0, 3) + groupLines + ClosingLines(total));
+    QCOMPARE(lines, DefaultPartials.mid(0, 3) + groupLines + ExpectedClosingLines(total));
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), total);
 }
 
@@ -310,7 +311,7 @@ void TestMolarMassWindow::largeCounts()
     formula[1] = count;
     const QStringList lines = compute(formula);
     QCOMPARE(lines.first(), line);
-    QCOMPARE(lines.mid(1), DefaultPartials.mid(1) + ClosingLines(total));
+    QCOMPARE(lines.mid(1), DefaultPartials.mid(1) + ExpectedClosingLines(total));
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), total);
 }
 
@@ -368,7 +369,7 @@ void TestMolarMassWindow::unknownSymbolsAreReported()
         QCOMPARE(message.icon, QMessageBox::NoIcon);
         QCOMPARE(message.title, QStringLiteral("Tavorine  1.3"));
     }
-    QCOMPARE(lines, DefaultPartials.mid(1, 2) + ClosingLines("96.1"));
+    QCOMPARE(lines, DefaultPartials.mid(1, 2) + ExpectedClosingLines("96.1"));
 }
 
 void TestMolarMassWindow::groupedCountOverflowFailsOnlyItsPair()
@@ -382,7 +383,7 @@ void TestMolarMassWindow::groupedCountOverflowFailsOnlyItsPair()
     QCOMPARE(log.messages[0].icon, QMessageBox::NoIcon);
     QStringList partials = DefaultPartials;
     partials.removeAt(3);
-    QCOMPARE(lines, partials + ClosingLines("239.6"));
+    QCOMPARE(lines, partials + ExpectedClosingLines("239.6"));
 }
 
 void TestMolarMassWindow::writesTheSeparatorInForce()
@@ -401,7 +402,7 @@ void TestMolarMassWindow::programLinesAreNeverCut()
     const QStringList lines = memoLines();
     QVERIFY(m_memo->toPlainText().size() > 1000);
     QCOMPARE(lines.size(), ResetLines.size() + 10 * 10);
-    QCOMPARE(lines.mid(lines.size() - 10), DefaultPartials + ClosingLines("249.6"));
+    QCOMPARE(lines.mid(lines.size() - 10), DefaultPartials + ExpectedClosingLines("249.6"));
 }
 
 void TestMolarMassWindow::typingIsLimited()

@@ -133,13 +133,13 @@ void TestTypedFormula::fitsTheRow()
     QCOMPARE(rowTexts(), row);
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), total);
     QCOMPARE(lines.first(), QStringLiteral(" formule tapée : ") + typed);
-    QCOMPARE(lines.mid(lines.size() - 5), ClosingLines(total));
+    QCOMPARE(lines.mid(lines.size() - 5), ExpectedClosingLines(total));
 
     Type(m_form, QStringLiteral("Edit9"), QString());
     Click(m_form, QStringLiteral("Button2"));
     QCOMPARE(log.texts(), QStringList());
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), total);
-    QCOMPARE(memoLines().mid(memoLines().size() - 5), ClosingLines(total));
+    QCOMPARE(memoLines().mid(memoLines().size() - 5), ExpectedClosingLines(total));
 }
 
 // A formula the row cannot hold gives its total and account, and leaves the row as it was.
@@ -154,7 +154,7 @@ void TestTypedFormula::doesNotFitTheRow()
                           Prefix + "S}  X 3=96.3 soit 14.5 % de M",
                           Prefix + "O}  X 30=480 soit 72.0 % de M",
                           Prefix + "H}  X 36=36 soit 5.4 % de M"})
-                 + ClosingLines("666.3"));
+                 + ExpectedClosingLines("666.3"));
     QCOMPARE(TextOf(m_form, QStringLiteral("Edit9")), QStringLiteral("666.3"));
     QCOMPARE(rowTexts(), row);
 }
