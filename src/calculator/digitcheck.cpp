@@ -1,7 +1,7 @@
 #include "calculator/digitcheck.h"
 
+#include "numbers/positivenumber.h"
 #include "numbers/significantdigits.h"
-#include "runtime/conversions.h"
 #include "runtime/decimalseparator.h"
 #include "runtime/messages.h"
 
@@ -9,26 +9,17 @@
 #include <QSpinBox>
 
 #include <algorithm>
-#include <optional>
 
 bool CheckPositiveNumber(const QString &text)
 {
-    if (text.isEmpty()) {
-        ShowMessage(QStringLiteral("il faut entrer des nombres positifs"));
-        return false;
+    const QList<NumberRefusal> refusals = PositiveNumberRefusals(text);
+    for (const NumberRefusal &refusal : refusals) {
+        if (refusal.box == RefusalBox::Information)
+            ShowInformation(refusal.text);
+        else
+            ShowMessage(refusal.text);
     }
-    const std::optional<double> value = TryStrToFloat(text);
-    if (!value) {
-        ShowInformation(QStringLiteral(
-            "erreur  de dépassement de capacité;vous n avez pas entré un nombre positif;"));
-        return false;
-    }
-    if (*value <= 0) {
-        ShowMessage(QStringLiteral("nombre négatif ou nul  non autorisé "));
-        ShowMessage(QStringLiteral(" recommencez avec des valeurs positives"));
-        return false;
-    }
-    return true;
+    return refusals.isEmpty();
 }
 
 void VerifyDigitChoice(QSpinBox *digits, const QList<QLineEdit *> &entries)

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "numbers/numbers.h"
+
 #include <QList>
 #include <QString>
 
 class QLineEdit;
 class QSpinBox;
 
-// The judges of typed numbers that answer the user in message boxes.
-
-// True when the text reads as a number above zero (with the separator in force); otherwise
-// tells the user why in message boxes and gives false.
-bool CheckPositiveNumber(const QString &text);
+// The judges of typed numbers that answer the user in message boxes (CheckPositiveNumber is
+// declared with the number handling, numbers/numbers.h).
 
 // The calculators' "vérifier " button: checks each entry (in the calculator's check order),
 // compares the smallest significant-digit count among them with the spin box, says whether the
