@@ -37,16 +37,11 @@ QFont FiguresFont(const QFont &font)
     return smaller;
 }
 
-QString Percent(double value, int decimals)
-{
-    return FrenchDecimals(value, decimals) + QStringLiteral(" %");
-}
-
 } // namespace
 
 QString ShareText(double share)
 {
-    return Percent(std::clamp(share, 0.0, 1.0) * 100, 1);
+    return PercentWithDecimals(std::clamp(share, 0.0, 1.0), 1);
 }
 
 QString BudgetBarText(const BudgetBar &bar)
@@ -115,10 +110,10 @@ void PaintBudgetChart(QPainter &painter, const QRectF &area, const QList<BudgetB
     painter.setPen(QPen(Faint, pen));
     painter.drawLine(QPointF(barsLeft, top), QPointF(barsLeft + barsWidth, top));
     painter.setFont(figuresFont);
-    for (int percent = 0; percent <= 100; percent += 25) {
-        const qreal x = barsLeft + barsWidth * percent / 100.0;
+    for (const double fraction : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+        const qreal x = barsLeft + barsWidth * fraction;
         painter.drawLine(QPointF(x, top), QPointF(x, top + line * 0.3));
-        const QString text = Percent(percent, 0);
+        const QString text = PercentWithDecimals(fraction, 0);
         const qreal width = figuresMetrics.horizontalAdvance(text);
         painter.drawText(QRectF(x - width / 2, top + line * 0.3, width, line), Qt::AlignCenter,
                          text);

@@ -5,14 +5,6 @@
 
 namespace {
 
-double IntegerPower(double x, int exponent)
-{
-    double result = 1;
-    for (int i = 0; i < std::abs(exponent); ++i)
-        result *= x;
-    return exponent < 0 ? 1 / result : result;
-}
-
 // ∂G/∂xᵢ = pᵢ·G/xᵢ, computed without dividing by xᵢ so that a factor of value 0 (with a
 // positive exponent) still has its sensitivity.
 double Sensitivity(const ProductModel &model, qsizetype i)
@@ -43,12 +35,17 @@ double Factor::standardUncertainty() const
     return std::sqrt(variance);
 }
 
+double IntegerPower(double x, int exponent)
+{
+    double result = 1;
+    for (int i = 0; i < std::abs(exponent); ++i)
+        result *= x;
+    return exponent < 0 ? 1 / result : result;
+}
+
 double Evaluate(const ProductModel &model)
 {
-    double value = model.constant;
-    for (const Factor &factor : model.factors)
-        value *= IntegerPower(factor.value, factor.exponent);
-    return value;
+    return ProductAt(model, [](const Factor &factor) { return factor.value; });
 }
 
 Propagation Propagate(const ProductModel &model)

@@ -46,6 +46,19 @@ struct ProductModel
     QList<Factor> factors;
 };
 
+// x to a whole power by repeated products, 1/x^|n| for a negative one.
+double IntegerPower(double x, int exponent);
+
+// G with each factor at the value valueOf(factor) gives, raised to its exponent, in the model's
+// order: the one evaluation of the product, with the factors' values or with drawn ones.
+template <typename ValueOf> double ProductAt(const ProductModel &model, ValueOf valueOf)
+{
+    double value = model.constant;
+    for (const Factor &factor : model.factors)
+        value *= IntegerPower(valueOf(factor), factor.exponent);
+    return value;
+}
+
 // G computed from the values, without any error.
 double Evaluate(const ProductModel &model);
 

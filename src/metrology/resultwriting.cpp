@@ -1,12 +1,9 @@
 #include "metrology/resultwriting.h"
 
-#include "metrology/decimalexpansion.h"
-
-#include <QLocale>
+#include "numbers/digitexpansion.h"
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -24,28 +21,57 @@ int PowerFor(int leadingPlace)
 }
 
 // u rounded up to that many significant digits; a u a hair above a round figure stays it.
-DecimalExpansion RoundedUp(double uncertainty, int digits)
+DecimalDigits RoundedUp(double uncertainty, int digits)
 {
-    const DecimalExpansion exact = ExpansionOf(uncertainty);
-    if (int(exact.digits.size()) <= digits)
+    const DecimalDigits exact = DigitsOf(uncertainty, DigitPolicy::Exact);
+    if (exact.digits.size() <= digits)
         return exact;
     const int place = exact.exponent - digits;
-    std::string kept = exact.digits.substr(0, std::size_t(digits));
+    QString kept = exact.digits.left(digits);
     // Compared on the leading digits, whatever the scale (even among denormals).
-    const std::size_t compared = std::min<std::size_t>(exact.digits.size(), 17);
-    const double whole = std::stod(exact.digits.substr(0, compared));
-    const double figure = std::stod(kept + std::string(compared - kept.size(), '0'));
+    const qsizetype compared = std::min<qsizetype>(exact.digits.size(), 17);
+    const double whole = exact.digits.left(compared).toDouble();
+    const double figure = kept.leftJustified(compared, u'0').toDouble();
     if (whole <= figure * (1 + RoundFigureTolerance))
-        return ExpansionOf(kept, place);
+        return DigitsAtPlace(kept, place);
     // One unit more at the last kept place; 9 → 10 moves the first digit one place up.
     int i = digits - 1;
-    while (i >= 0 && kept[std::size_t(i)] == '9')
-        kept[std::size_t(i--)] = '0';
+    while (i >= 0 && kept[i] == u'9')
+        kept[i--] = u'0';
     if (i < 0)
-        kept.insert(kept.begin(), '1');
+        kept.prepend(u'1');
     else
-        ++kept[std::size_t(i)];
-    return ExpansionOf(kept, place);
+        kept[i] = QChar(kept[i].unicode() + 1);
+    return DigitsAtPlace(kept, place);
+}
+
+// |d| in units of 10^power, with the comma, down to the place 10^place: the whole part (at least
+// "0"), then the digits from 10^(power−1) to 10^place when place < power. d is a multiple of
+// 10^place.
+QString ScaledDigits(const DecimalDigits &d, int place, int power)
+{
+    // The digit of weight 10^w.
+    const auto digitAt = [&d](int w) {
+        const int index = d.exponent - 1 - w;
+        return index >= 0 && index < d.digits.size() ? d.digits[index] : QChar(u'0');
+    };
+    QString text;
+    const int lowestWhole = std::max(place, power);
+    if (d.isZero() || d.leadingPlace() < lowestWhole) {
+        text += u'0';
+    } else {
+        for (int w = d.leadingPlace(); w >= lowestWhole; --w)
+            text += digitAt(w);
+        // A place above the power: the whole part ends in zeros down to the power.
+        for (int w = lowestWhole - 1; w >= power; --w)
+            text += u'0';
+    }
+    if (place < power) {
+        text += u',';
+        for (int w = power - 1; w >= place; --w)
+            text += digitAt(w);
+    }
+    return text;
 }
 
 int SignificantDigitsWritten(const QString &text)
@@ -63,17 +89,35 @@ int SignificantDigitsWritten(const QString &text)
     return std::max(count, 1);
 }
 
-// The digits of a value with that many significant digits, rounded half away from zero.
-QString FrenchDigits(const DecimalExpansion &exact, int significantDigits)
+// How a figure is rounded before it is written.
+enum class Rounding
 {
-    significantDigits = std::max(significantDigits, 1);
-    const DecimalExpansion rounded = RoundedAtPlace(exact, exact.exponent - significantDigits);
-    if (rounded.isZero())
+    // To that many significant digits, trailing zeros kept.
+    SignificantDigits,
+    // To that many decimals.
+    Decimals,
+    // Not at all: the digits as read.
+    None,
+};
+
+// The one writer of figures with the comma: the digits rounded half away from zero, written
+// plain when the first digit's place is from 10⁻⁴ to 10⁵ (always with decimals), otherwise as
+// "5,8 × 10⁻⁵". Never "-0".
+QString FigureText(const DecimalDigits &digits, Rounding rounding, int count)
+{
+    int place = digits.exponent - int(digits.digits.size());
+    if (rounding == Rounding::SignificantDigits)
+        place = digits.exponent - std::max(count, 1);
+    else if (rounding == Rounding::Decimals)
+        place = -std::max(count, 0);
+    const DecimalDigits rounded = RoundedAtPlace(digits, place);
+    if (rounded.isZero() && rounding != Rounding::Decimals)
         return QStringLiteral("0");
     // A carry (9,96 → 10,0) moves the first digit up and keeps the count of digits.
-    const int place = rounded.exponent - significantDigits;
+    if (rounding == Rounding::SignificantDigits)
+        place = rounded.exponent - std::max(count, 1);
     const int leading = rounded.leadingPlace();
-    const bool plain = leading >= -4 && leading <= 5;
+    const bool plain = rounding == Rounding::Decimals || (leading >= -4 && leading <= 5);
     const int power = plain ? 0 : leading;
     QString text = ScaledDigits(rounded, place, power);
     if (rounded.negative)
@@ -83,6 +127,17 @@ QString FrenchDigits(const DecimalExpansion &exact, int significantDigits)
     return text;
 }
 
+// A fraction's digits times 100, moved on the digits: a binary product could shift the last one.
+DecimalDigits PercentDigits(double fraction)
+{
+    DecimalDigits percent = DigitsOf(fraction, DigitPolicy::Exact);
+    if (!percent.isZero())
+        percent.exponent += 2;
+    return percent;
+}
+
+const QString NotFinite = QStringLiteral("—");
+
 } // namespace
 
 RoundedResult RoundResult(double value, double uncertainty, int uncertaintyDigits)
@@ -91,10 +146,10 @@ RoundedResult RoundResult(double value, double uncertainty, int uncertaintyDigit
         return {};
     const int digits = std::clamp(uncertaintyDigits, 1, 2);
 
-    const DecimalExpansion u = RoundedUp(uncertainty, digits);
+    const DecimalDigits u = RoundedUp(uncertainty, digits);
     // The last written place: that of u's last kept digit, even when it is a zero ("0,10").
     const int place = u.exponent - digits;
-    const DecimalExpansion v = RoundedAtPlace(ExpansionOf(value), place);
+    const DecimalDigits v = RoundedAtPlace(DigitsOf(value, DigitPolicy::Exact), place);
     // A value rounded to zero has no exponent of its own: u's gives the writing.
     const int power = PowerFor(v.isZero() ? u.leadingPlace() : v.leadingPlace());
 
@@ -128,32 +183,38 @@ QString ResultText(const QString &symbol, const RoundedResult &result, const QSt
 QString FrenchNumber(double x, int significantDigits)
 {
     if (!std::isfinite(x))
-        return QStringLiteral("—");
-    return FrenchDigits(ExpansionOf(x), significantDigits);
+        return NotFinite;
+    return FigureText(DigitsOf(x, DigitPolicy::Exact), Rounding::SignificantDigits,
+                      significantDigits);
 }
 
 QString FrenchDecimals(double x, int decimals)
 {
-    QString text = QString::number(x, 'f', std::max(0, decimals));
-    if (text.startsWith(u'-') && text.toDouble() == 0)
-        text.remove(0, 1);
-    return text.replace(u'.', u',');
+    if (!std::isfinite(x))
+        return NotFinite;
+    return FigureText(DigitsOf(x, DigitPolicy::Exact), Rounding::Decimals, decimals);
 }
 
 QString ShortestFrench(double x)
 {
-    return QString::number(x, 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
+    if (!std::isfinite(x))
+        return NotFinite;
+    return FigureText(DigitsOf(x, DigitPolicy::Shortest), Rounding::None, 0);
 }
 
 QString PercentText(double fraction, int significantDigits)
 {
     if (!std::isfinite(fraction))
-        return QStringLiteral("—");
-    // × 100 on the digits: a binary product could shift the last one.
-    DecimalExpansion percent = ExpansionOf(fraction);
-    if (!percent.isZero())
-        percent.exponent += 2;
-    return FrenchDigits(percent, significantDigits) + QStringLiteral(" %");
+        return NotFinite;
+    return FigureText(PercentDigits(fraction), Rounding::SignificantDigits, significantDigits)
+           + QStringLiteral(" %");
+}
+
+QString PercentWithDecimals(double fraction, int decimals)
+{
+    if (!std::isfinite(fraction))
+        return NotFinite;
+    return FigureText(PercentDigits(fraction), Rounding::Decimals, decimals) + QStringLiteral(" %");
 }
 
 QString PowerOfTen(int exponent)

@@ -36,24 +36,31 @@ RoundedResult RoundResult(double value, double uncertainty, int uncertaintyDigit
 // unit (plain text, as given); without "C = " when the symbol is empty, empty for an empty result.
 QString ResultText(const QString &symbol, const RoundedResult &result, const QString &unit);
 
-// x with that many significant digits, rounded half away from zero, with the comma; written
-// plain from 1e-4 to below 1e6 in magnitude ("0,029", "12,06", "8,3"), otherwise as
-// "5,8 × 10⁻⁵". Trailing zeros are kept ("0,100" for 0.1 with 3 digits). Zero is "0", a negative
-// number starts with "-", a number that is not finite is "—" (never "nan" nor "inf").
+// The short figures of the sheet, tables and charts, all written by one writer on the value's
+// exact decimal digits (numbers/digitexpansion.h), with the comma: plain from 1e-4 to below 1e6
+// in magnitude, otherwise as "5,8 × 10⁻⁵" (save with a number of decimals, always plain). Zero
+// is "0" and never "-0", a negative number starts with "-", a number that is not finite is "—"
+// (never "nan" nor "inf").
+
+// x with that many significant digits, rounded half away from zero: "0,029", "12,06", "8,3".
+// Trailing zeros are kept ("0,100" for 0.1 with 3 digits).
 QString FrenchNumber(double x, int significantDigits);
 
-// x with that many decimals (rounded as the double is printed) and the comma; never "-0":
-// "8,3", "0,0995", "76,5".
+// x with that many decimals, rounded half away from zero: "8,3", "0,0995", "76,5", "0,00".
 QString FrenchDecimals(double x, int decimals);
 
-// A figure of a table or a setting as it is usually written, with the comma: "0,15", "250",
-// "25,5".
+// A figure of a table or a setting as it is usually written, with the fewest digits that give
+// the same double back: "0,15", "250", "25,5".
 QString ShortestFrench(double x);
 
 // A fraction as a percentage with that many significant digits: 0.028878 → "2,9 %",
 // 0.00102 → "0,10 %", 0.999 → "99,9 %" with 3. A plain blank before "%"; the fraction is scaled
 // on its decimal digits, not by a binary product.
 QString PercentText(double fraction, int significantDigits = 2);
+
+// A fraction as a percentage with that many decimals: 0.765 → "76,5 %" with 1, 0.25 → "25 %"
+// with 0.
+QString PercentWithDecimals(double fraction, int decimals);
 
 // "10⁻²", "10³": ten with the exponent in superscript letters.
 QString PowerOfTen(int exponent);

@@ -64,25 +64,15 @@ private:
     bool m_hasSpare = false;
 };
 
-double IntegerPower(double x, int exponent)
-{
-    double result = 1;
-    for (int i = 0; i < std::abs(exponent); ++i)
-        result *= x;
-    return exponent < 0 ? 1 / result : result;
-}
-
 double Trial(const ProductModel &model, LawDraws &draws)
 {
-    double value = model.constant;
-    for (const Factor &factor : model.factors) {
-        // A factor used twice is drawn once: its error is the same both times.
+    // A factor used twice is drawn once: its error is the same both times.
+    return ProductAt(model, [&draws](const Factor &factor) {
         double x = factor.value;
         for (const ErrorSource &source : factor.sources)
             x += draws.error(source.law, source.width);
-        value *= IntegerPower(x, factor.exponent);
-    }
-    return value;
+        return x;
+    });
 }
 
 Histogram HistogramOf(const std::vector<double> &values, int bins)

@@ -1,6 +1,6 @@
 #include "metrology/typednumber.h"
 
-#include "metrology/decimalexpansion.h"
+#include "numbers/digitexpansion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,8 +84,8 @@ std::optional<double> ReadDecimal(const QString &text)
         return std::nullopt;
     if (exponent < -400)
         return 0.0;
-    DecimalExpansion expansion =
-        ExpansionOf(digits.substr(first), int(exponent) - int(digits.size() - first));
+    DecimalDigits expansion = DigitsAtPlace(QString::fromStdString(digits.substr(first)),
+                                            int(exponent) - int(digits.size() - first));
     expansion.negative = number->negative;
     const double value = ToDouble(expansion);
     if (!std::isfinite(value))
@@ -103,7 +103,7 @@ std::optional<double> HalfUnitOfLastDigit(const QString &typed)
         return std::nullopt;
     if (place < -400)
         return 0.0;
-    const double half = ToDouble(ExpansionOf("5", int(place) - 1));
+    const double half = ToDouble(DigitsAtPlace(QStringLiteral("5"), int(place) - 1));
     if (!std::isfinite(half))
         return std::nullopt;
     return half;

@@ -13,7 +13,7 @@ constexpr int MaxDigits = 6;
 
 QString TotalText(double total)
 {
-    const DecimalDigits expanded = ExpandTo18Digits(total);
+    const DecimalDigits expanded = DigitsOf(total, DigitPolicy::Rounded18);
     // One decimal: keep the digits up to the first after the point, six at most.
     const int kept = std::clamp(expanded.exponent + 1, 0, MaxDigits);
     const DecimalDigits rounded = RoundDigits(expanded, kept);

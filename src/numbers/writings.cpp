@@ -11,7 +11,7 @@ namespace {
 // The digits of x for p significant digits.
 DecimalDigits DigitsFor(double x, int p)
 {
-    return RoundDigits(ExpandTo18Digits(x), p);
+    return RoundDigits(DigitsOf(x, DigitPolicy::Rounded18), p);
 }
 
 // Infinities and NaN have no digits; they are written as words.

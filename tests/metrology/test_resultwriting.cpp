@@ -19,6 +19,8 @@ private slots:
     void frenchNumber();
     void percentText_data();
     void percentText();
+    void shortFigures_data();
+    void shortFigures();
     void powerOfTen_data();
     void powerOfTen();
 };
@@ -255,6 +257,54 @@ void TestResultWriting::percentText()
     QFETCH(QString, text);
 
     QCOMPARE(PercentText(fraction, digits), text);
+}
+
+// The other writers of the one figure writer: the shortest figure, fixed decimals, and a
+// percentage with fixed decimals.
+void TestResultWriting::shortFigures_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("shortest tolerance") << "shortest" << 0.15 << 0 << "0,15";
+    QTest::newRow("shortest whole") << "shortest" << 250.0 << 0 << "250";
+    QTest::newRow("shortest 2000") << "shortest" << 2000.0 << 0 << "2000";
+    QTest::newRow("shortest temperature") << "shortest" << 25.5 << 0 << "25,5";
+    QTest::newRow("shortest of a sum") << "shortest" << 0.1 + 0.2 << 0 << "0,30000000000000004";
+    QTest::newRow("shortest small") << "shortest" << 1e-5 << 0 << QStringLiteral("1 × 10⁻⁵");
+    QTest::newRow("shortest large") << "shortest" << 1.5e7 << 0 << QStringLiteral("1,5 × 10⁷");
+    QTest::newRow("shortest negative zero") << "shortest" << -0.0 << 0 << "0";
+    QTest::newRow("shortest infinite") << "shortest" << infinity << 0 << QStringLiteral("—");
+    QTest::newRow("decimals, exact half away from zero") << "decimals" << 0.125 << 2 << "0,13";
+    QTest::newRow("decimals, none") << "decimals" << 2.5 << 0 << "3";
+    QTest::newRow("decimals, a tick") << "decimals" << 0.0995 << 4 << "0,0995";
+    QTest::newRow("decimals, zero kept") << "decimals" << 0.0 << 2 << "0,00";
+    QTest::newRow("decimals, never -0") << "decimals" << -0.04 << 1 << "0,0";
+    QTest::newRow("decimals, large stays plain") << "decimals" << 123456789.0 << 1 << "123456789,0";
+    QTest::newRow("decimals, nan") << "decimals" << nan << 2 << QStringLiteral("—");
+    QTest::newRow("percent, a share") << "percent" << 0.765 << 1 << "76,5 %";
+    QTest::newRow("percent, a quarter") << "percent" << 0.25 << 0 << "25 %";
+    QTest::newRow("percent, all") << "percent" << 1.0 << 1 << "100,0 %";
+    QTest::newRow("percent, nothing") << "percent" << 0.0 << 1 << "0,0 %";
+}
+
+void TestResultWriting::shortFigures()
+{
+    QFETCH(QString, writer);
+    QFETCH(double, x);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+
+    if (writer == u"shortest")
+        QCOMPARE(ShortestFrench(x), text);
+    else if (writer == u"decimals")
+        QCOMPARE(FrenchDecimals(x, count), text);
+    else
+        QCOMPARE(PercentWithDecimals(x, count), text);
 }
 
 void TestResultWriting::powerOfTen_data()

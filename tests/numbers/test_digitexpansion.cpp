@@ -45,7 +45,8 @@ private:
     std::vector<std::uint32_t> m_limbs;
 };
 
-DecimalDigits Reference18Digits(double x)
+// Every digit of x's binary value.
+DecimalDigits ReferenceExactDigits(double x)
 {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(x));
     const int biased = int(bits >> 52);
@@ -59,8 +60,17 @@ DecimalDigits Reference18Digits(double x)
     for (int i = 0; i < std::abs(power); ++i)
         big.multiply(power > 0 ? 2 : 5);
     QString digits = big.digits();
-    int exponent = int(digits.size()) + std::min(power, 0);
+    const int exponent = int(digits.size()) + std::min(power, 0);
+    while (digits.endsWith(u'0'))
+        digits.chop(1);
+    return {x < 0, digits, exponent};
+}
 
+DecimalDigits Reference18Digits(double x)
+{
+    const DecimalDigits exact = ReferenceExactDigits(x);
+    QString digits = exact.digits;
+    int exponent = exact.exponent;
     if (digits.size() > 18) {
         const QString rest = digits.mid(18);
         const bool aboveHalf =
@@ -103,36 +113,57 @@ private slots:
 void TestDigitExpansion::expansion_data()
 {
     QTest::addColumn<double>("x");
+    QTest::addColumn<DigitPolicy>("policy");
     QTest::addColumn<bool>("negative");
     QTest::addColumn<QString>("digits");
     QTest::addColumn<int>("exponent");
 
-    QTest::newRow("zero") << 0.0 << false << "" << 0;
-    QTest::newRow("negative zero") << -0.0 << false << "" << 0;
-    QTest::newRow("exact 2.5") << 2.5 << false << "25" << 1;
-    QTest::newRow("0.0045 lies below") << 0.0045 << false << "449999999999999966" << -2;
-    QTest::newRow("0.05 lies above") << 0.05 << false << "500000000000000028" << -1;
+    QTest::newRow("zero") << 0.0 << DigitPolicy::Rounded18 << false << "" << 0;
+    QTest::newRow("negative zero") << -0.0 << DigitPolicy::Rounded18 << false << "" << 0;
+    QTest::newRow("exact 2.5") << 2.5 << DigitPolicy::Rounded18 << false << "25" << 1;
+    QTest::newRow("0.0045 lies below")
+        << 0.0045 << DigitPolicy::Rounded18 << false << "449999999999999966" << -2;
+    QTest::newRow("0.05 lies above")
+        << 0.05 << DigitPolicy::Rounded18 << false << "500000000000000028" << -1;
     QTest::newRow("tie at the 18th digit stays even")
-        << 1000000000000000.125 << false << "100000000000000012" << 16;
+        << 1000000000000000.125 << DigitPolicy::Rounded18 << false << "100000000000000012" << 16;
     QTest::newRow("tie at the 18th digit goes up to even")
-        << 1000000000000000.375 << false << "100000000000000038" << 16;
+        << 1000000000000000.375 << DigitPolicy::Rounded18 << false << "100000000000000038" << 16;
     QTest::newRow("19-digit integer")
-        << 1000000000000002048.0 << false << "100000000000000205" << 19;
-    QTest::newRow("negative 1e300") << -1e300 << true << "100000000000000005" << 301;
-    QTest::newRow("1e-300") << 1e-300 << false << "100000000000000003" << -299;
-    QTest::newRow("smallest denormal") << 5e-324 << false << "494065645841246544" << -323;
+        << 1000000000000002048.0 << DigitPolicy::Rounded18 << false << "100000000000000205" << 19;
+    QTest::newRow("negative 1e300")
+        << -1e300 << DigitPolicy::Rounded18 << true << "100000000000000005" << 301;
+    QTest::newRow("1e-300") << 1e-300 << DigitPolicy::Rounded18 << false << "100000000000000003"
+                            << -299;
+    QTest::newRow("smallest denormal")
+        << 5e-324 << DigitPolicy::Rounded18 << false << "494065645841246544" << -323;
     QTest::newRow("largest double")
-        << 1.7976931348623157e308 << false << "179769313486231571" << 309;
+        << 1.7976931348623157e308 << DigitPolicy::Rounded18 << false << "179769313486231571" << 309;
+    QTest::newRow("exact 0.1") << 0.1 << DigitPolicy::Exact << false
+                               << "1000000000000000055511151231257827021181583404541015625" << 0;
+    QTest::newRow("exact 0.0045") << 0.0045 << DigitPolicy::Exact << false
+                                  << "4499999999999999659994198708545809495262801647186279296875"
+                                  << -2;
+    QTest::newRow("every digit of 2.5") << 2.5 << DigitPolicy::Exact << false << "25" << 1;
+    QTest::newRow("exact negative zero") << -0.0 << DigitPolicy::Exact << false << "" << 0;
+    QTest::newRow("exact infinity") << qInf() << DigitPolicy::Exact << false << "" << 0;
+    QTest::newRow("shortest 0.1") << 0.1 << DigitPolicy::Shortest << false << "1" << 0;
+    QTest::newRow("shortest 1e-5") << 1e-5 << DigitPolicy::Shortest << false << "1" << -4;
+    QTest::newRow("shortest 250") << 250.0 << DigitPolicy::Shortest << false << "25" << 3;
+    QTest::newRow("shortest negative 0.15") << -0.15 << DigitPolicy::Shortest << true << "15" << 0;
+    QTest::newRow("shortest 19-digit integer")
+        << 1000000000000002048.0 << DigitPolicy::Shortest << false << "1000000000000002" << 19;
 }
 
 void TestDigitExpansion::expansion()
 {
     QFETCH(double, x);
+    QFETCH(DigitPolicy, policy);
     QFETCH(bool, negative);
     QFETCH(QString, digits);
     QFETCH(int, exponent);
 
-    const DecimalDigits d = ExpandTo18Digits(x);
+    const DecimalDigits d = DigitsOf(x, policy);
     QCOMPARE(d.negative, negative);
     QCOMPARE(d.digits, digits);
     QCOMPARE(d.exponent, exponent);
@@ -150,12 +181,12 @@ void TestDigitExpansion::expansionMatchesExactReference()
         const double x = std::bit_cast<double>(bits);
         if (!std::isfinite(x) || x == 0)
             continue;
-        const DecimalDigits actual = ExpandTo18Digits(x);
-        const DecimalDigits expected = Reference18Digits(x);
         const QByteArray where = QByteArray::number(x, 'g', 17);
-        QVERIFY2(actual.digits == expected.digits && actual.exponent == expected.exponent
-                     && actual.negative == expected.negative,
-                 where.constData());
+        QVERIFY2(DigitsOf(x, DigitPolicy::Rounded18) == Reference18Digits(x), where.constData());
+        QVERIFY2(DigitsOf(x, DigitPolicy::Exact) == ReferenceExactDigits(x), where.constData());
+        // The shortest digits read back as x, and no longer than 17 ever need to be.
+        const DecimalDigits shortest = DigitsOf(x, DigitPolicy::Shortest);
+        QVERIFY2(ToDouble(shortest) == x && shortest.digits.size() <= 17, where.constData());
     }
 }
 
@@ -165,8 +196,8 @@ void TestDigitExpansion::shortExponentAfterALongOne()
     SetDecimalSeparator(u'.');
     const double longer[] = {1e-150, 1e300, 635122.6, 999999.96};
     for (const double first : longer) {
-        ExpandTo18Digits(first);
-        QCOMPARE(ExpandTo18Digits(1e6).exponent, 7);
+        DigitsOf(first, DigitPolicy::Exact);
+        QCOMPARE(DigitsOf(1e6, DigitPolicy::Rounded18).exponent, 7);
         QCOMPARE(GeneralText(1e6, 6), QStringLiteral("1E6"));
         QCOMPARE(ScientificText(2.5, 2), QStringLiteral("2.5E+00"));
     }
