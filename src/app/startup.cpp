@@ -4,6 +4,7 @@
 #include "app/designstyle.h"
 #include "app/frenchqttexts.h"
 #include "app/mainmenu.h"
+#include "app/preferences.h"
 #include "app/windowregistry.h"
 #include "app/windowsfonts.h"
 #include "balance/materialbalancewindow.h"
@@ -15,6 +16,7 @@
 #include "quantities/quantityhelpwindow.h"
 #include "quantities/quantitywindow.h"
 #include "runtime/navigation.h"
+#include "runtime/zoom.h"
 #include "runtime/zoomkeys.h"
 #include "solutions/commercialsolutionwindow.h"
 #include "solutions/dilutionwindow.h"
@@ -22,6 +24,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 
 namespace {
 
@@ -75,6 +78,7 @@ void StartUp()
     QApplication::setStyle(new DesignStyle);
     MapWindowsFonts();
     LoadFrenchQtTexts();
+    QApplication::setOrganizationName(QStringLiteral("tavorine"));
     QApplication::setApplicationName(QStringLiteral("tavorine"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.3.4"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavorine  1.3"));
@@ -85,7 +89,18 @@ void StartUp()
             window->exec();
     });
 
+    // What the last run left: the sheets share the equipment, the windows take the zoom level
+    // once they exist. Written back when the program ends normally; Qt Test never sends
+    // aboutToQuit, so a test run writes nothing.
+    QSettings settings;
+    const Preferences preferences = ReadPreferences(settings);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        QSettings settings;
+        WritePreferences(settings, {Registry().equipment, ZoomPercent()});
+    });
+
     WindowRegistry &windows = Registry();
+    windows.equipment = preferences.equipment;
     windows.mainMenu = new MainMenu;
     windows.solidSolute = new SolidSoluteWindow(windows.equipment);
     windows.molarMass = new MolarMassWindow;
@@ -109,5 +124,6 @@ void StartUp()
         windows.concentration->lendMemo(page, windows.concentrationHelp->memo(page));
 
     InstallZoomKeys();
+    SetZoomPercent(preferences.zoomPercent);
     windows.mainMenu->showMaximized();
 }

@@ -1,6 +1,7 @@
 #include "preparation/glasswareshelf.h"
 
 #include "metrology/resultwriting.h"
+#include "preparation/labequipment.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -63,6 +64,10 @@ GlasswareShelf::GlasswareShelf(QWidget *parent)
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("shelfOk"));
+    QPushButton *defaults = buttons->addButton(QStringLiteral("Rétablir le matériel par défaut"),
+                                               QDialogButtonBox::ResetRole);
+    defaults->setObjectName(QStringLiteral("shelfDefaults"));
+    connect(defaults, &QPushButton::clicked, this, [this] { tick(UsualEquipment().atHand); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -70,8 +75,7 @@ GlasswareShelf::GlasswareShelf(QWidget *parent)
 
 std::optional<QList<Glassware>> GlasswareShelf::choose(const QList<Glassware> &atHand)
 {
-    for (const Glassware &glassware : GlasswareTable())
-        m_boxes.value(glassware.key())->setChecked(atHand.contains(glassware));
+    tick(atHand);
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     QList<Glassware> ticked;
@@ -79,4 +83,10 @@ std::optional<QList<Glassware>> GlasswareShelf::choose(const QList<Glassware> &a
         if (m_boxes.value(glassware.key())->isChecked())
             ticked << glassware;
     return ticked;
+}
+
+void GlasswareShelf::tick(const QList<Glassware> &atHand)
+{
+    for (const Glassware &glassware : GlasswareTable())
+        m_boxes.value(glassware.key())->setChecked(atHand.contains(glassware));
 }

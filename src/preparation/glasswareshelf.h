@@ -8,7 +8,8 @@
 class QCheckBox;
 
 // The glassware the lab has, as tick boxes by kind, each size with its tolerances: what the
-// sheet may choose from, for the run.
+// sheet may choose from, remembered from one run to the next. "Rétablir le matériel par défaut"
+// ticks the usual set again; OK takes it.
 class GlasswareShelf : public QDialog
 {
     Q_OBJECT
@@ -21,5 +22,7 @@ public:
     std::optional<QList<Glassware>> choose(const QList<Glassware> &atHand);
 
 private:
+    void tick(const QList<Glassware> &atHand);
+
     QHash<QString, QCheckBox *> m_boxes;
 };

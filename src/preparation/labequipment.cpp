@@ -1,5 +1,11 @@
 #include "preparation/labequipment.h"
 
+const QList<int> &SimulationDrawChoices()
+{
+    static const QList<int> choices = {1000, 10000, 100000, 1000000};
+    return choices;
+}
+
 LabEquipment UsualEquipment()
 {
     LabEquipment equipment;

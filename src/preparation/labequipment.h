@@ -4,9 +4,10 @@
 
 #include <QList>
 
-// What the lab has and how it is used, chosen on any preparation sheet and kept for every sheet
-// until the program ends (nothing is saved): the glassware at hand, its class and the law its
-// tolerances are taken with, the lab's temperature, the balance, and how u is written.
+// What the lab has and how it is used, chosen on any preparation sheet and kept for every sheet,
+// and from one run to the next in the program's settings: the glassware at hand, its
+// class and the law its tolerances are taken with, the lab's temperature, the balance, how u is
+// written and how many draws the simulation makes.
 struct LabEquipment
 {
     QList<Glassware> atHand;
@@ -17,6 +18,12 @@ struct LabEquipment
     // Draws of the simulation.
     int draws = 100000;
 };
+
+// The numbers of draws the simulation offers.
+const QList<int> &SimulationDrawChoices();
+// The lab temperatures the sheet takes, in °C.
+constexpr double ColdestLabCelsius = 0;
+constexpr double WarmestLabCelsius = 40;
 
 // The usual set of a lycée lab, class A, at 20 °C, on a 0,01 g balance.
 LabEquipment UsualEquipment();

@@ -10,8 +10,8 @@ class QFont;
 class QWidget;
 
 // The program-wide zoom, for the classroom projector and for weak eyes. One level holds for
-// every window, open or hidden, and for the message boxes; each start is at 100 %, where
-// every place and font is the one the window was drawn with.
+// every window, open or hidden, and for the message boxes. It starts at 100 %, where every place
+// and font is the one the window was drawn with, until start-up sets the level the last run left.
 //
 // A window's controls are placed and given fonts as drawn, at 100 %. On the first step away
 // from 100 %, each window's controls are looked at once and their drawn places, size limits and
