@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace TestSupport;
 
@@ -64,6 +65,7 @@ private slots:
     void settingsFiles();
     void startUpTakesWhatTheLastRunLeft();
     void shelfTicksTheUsualSetAgain();
+    void endingTheProgramWritesWhatItHas();
 
 private:
     QTemporaryDir m_settingsFolder;
@@ -239,6 +241,23 @@ void TestPreferences::shelfTicksTheUsualSetAgain()
     QCOMPARE(KeysOf(*chosen), KeysOf(UsualEquipment().atHand));
     QCOMPARE(Control<QPushButton>(&shelf, QStringLiteral("shelfDefaults"))->text(),
              QStringLiteral("Rétablir le matériel par défaut"));
+}
+
+// Last, as it ends the program's event loop: the level and the equipment of the run are written
+// to this test's folder.
+void TestPreferences::endingTheProgramWritesWhatItHas()
+{
+    StartProgram();
+    SetZoomPercent(125);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    QSettings written;
+    QCOMPARE(written.fileName(),
+             m_settingsFolder.filePath(QStringLiteral("tavorine/tavorine.conf")));
+    const Preferences read = ReadPreferences(written);
+    QCOMPARE(read.zoomPercent, 125);
+    QCOMPARE(ValuesOf(read), ValuesOf({Windows().equipment, 125}));
 }
 
 QTEST_MAIN(TestPreferences)
