@@ -1,0 +1,42 @@
+#include "calibration/readingkinds.h"
+
+const QList<ReadingKindText> &ReadingKinds()
+{
+    static const QList<ReadingKindText> kinds = {
+        {ReadingKind::Absorbance, QStringLiteral("absorbance A"), QStringLiteral("A")},
+        {ReadingKind::Conductivity, QStringLiteral("conductivité σ (mS/cm)"), QStringLiteral("σ")},
+        {ReadingKind::Conductance, QStringLiteral("conductance G (mS)"), QStringLiteral("G")},
+        {ReadingKind::Density, QStringLiteral("masse volumique ρ (g/mL)"), QStringLiteral("ρ")},
+        {ReadingKind::Other, QStringLiteral("autre grandeur"), QStringLiteral("y")},
+        {ReadingKind::Tint, QStringLiteral("teinte (échelle de teintes)"), QStringLiteral("teinte")},
+    };
+    return kinds;
+}
+
+const ReadingKindText &ReadingKindTextOf(ReadingKind kind)
+{
+    for (const ReadingKindText &text : ReadingKinds())
+        if (text.kind == kind)
+            return text;
+    return ReadingKinds().first();
+}
+
+const QList<ConcentrationUnitText> &ConcentrationUnits()
+{
+    static const QList<ConcentrationUnitText> units = {
+        {ConcentrationUnit::MolPerLitre, QStringLiteral("mol/L"), QStringLiteral("mol·L⁻¹")},
+        {ConcentrationUnit::MillimolPerLitre, QStringLiteral("mmol/L"), QStringLiteral("mmol·L⁻¹")},
+        {ConcentrationUnit::MicromolPerLitre, QStringLiteral("µmol/L"), QStringLiteral("µmol·L⁻¹")},
+        {ConcentrationUnit::GramPerLitre, QStringLiteral("g/L"), QStringLiteral("g·L⁻¹")},
+        {ConcentrationUnit::MilligramPerLitre, QStringLiteral("mg/L"), QStringLiteral("mg·L⁻¹")},
+    };
+    return units;
+}
+
+const ConcentrationUnitText &ConcentrationUnitTextOf(ConcentrationUnit unit)
+{
+    for (const ConcentrationUnitText &text : ConcentrationUnits())
+        if (text.unit == unit)
+            return text;
+    return ConcentrationUnits().first();
+}
