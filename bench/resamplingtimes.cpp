@@ -14,8 +14,8 @@ constexpr int Draws = 100000;
 ResamplingInput TenStandards()
 {
     QList<CalibrationPoint> points;
-    const QList<double> noise{0.004, -0.003, 0.002, -0.005, 0.001, 0.003, -0.002, 0.004, -0.001,
-                              -0.003};
+    const QList<double> noise{0.004, -0.003, 0.002, -0.005, 0.001,
+                              0.003, -0.002, 0.004, -0.001, -0.003};
     for (int i = 0; i < 10; ++i)
         points << CalibrationPoint{0.1 * (i + 1), 0.01 + 0.24 * 0.1 * (i + 1) + noise[i]};
     ResamplingInput input{*FitLine(points, FitModel::Affine), {}, 0.13, 2, 1, {}};

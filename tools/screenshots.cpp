@@ -55,10 +55,10 @@ QWidget *FillCalibration()
     auto *unit = window->findChild<QComboBox *>(QStringLiteral("concentrationUnit"));
     unit->setCurrentIndex(unit->findText(QStringLiteral("mg/L")));
     const QList<QPair<QString, QString>> rows{{"0,1", "0,028; 0,029; 0,029"},
-                                             {"0,3", "0,084; 0,083; 0,081"},
-                                             {"0,5", "0,135; 0,131; 0,133"},
-                                             {"0,7", "0,180; 0,181; 0,183"},
-                                             {"0,9", "0,215; 0,230; 0,216"}};
+                                              {"0,3", "0,084; 0,083; 0,081"},
+                                              {"0,5", "0,135; 0,131; 0,133"},
+                                              {"0,7", "0,180; 0,181; 0,183"},
+                                              {"0,9", "0,215; 0,230; 0,216"}};
     auto *table = window->findChild<QTableWidget *>(QStringLiteral("calibrationTable"));
     for (int row = 0; row < rows.size(); ++row) {
         table->item(row, 0)->setText(rows[row].first);

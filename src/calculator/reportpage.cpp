@@ -72,10 +72,10 @@ bool DrawReportPage(QPagedPaintDevice *device, const LabReport &report, QDate da
     }
     if (report.calibrationChart) {
         painter.setFont(chartFont);
-        PaintCalibrationChart(painter,
-                              QRectF(0, document.size().height() + budgetHeight,
-                                     page.width() / scale, lineHeight),
-                              *report.calibrationChart);
+        PaintCalibrationChart(
+            painter,
+            QRectF(0, document.size().height() + budgetHeight, page.width() / scale, lineHeight),
+            *report.calibrationChart);
     }
     return painter.end();
 }

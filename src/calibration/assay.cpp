@@ -29,8 +29,9 @@ void CheckFit(const AssayInput &input, Assay &assay)
     const LineFit &fit = *assay.fit;
     const int fewest = input.model == FitModel::Affine ? 3 : 2;
     if (fit.n < fewest)
-        assay.warnings << QStringLiteral("Trop peu de points (n = %1, au moins %2 pour ce modèle) : "
-                                         "aucune incertitude.")
+        assay.warnings << QStringLiteral(
+                              "Trop peu de points (n = %1, au moins %2 pour ce modèle) : "
+                              "aucune incertitude.")
                               .arg(fit.n)
                               .arg(fewest);
     if (fit.distinctX < AdvisedStandards)
@@ -64,7 +65,7 @@ void CheckFit(const AssayInput &input, Assay &assay)
 bool UncertaintySound(const LineFit &fit)
 {
     return fit.freedom > 0 && fit.s > 0 && fit.b != 0
-        && std::fabs(fit.b) / fit.ub >= SoundSlopeRatio;
+           && std::fabs(fit.b) / fit.ub >= SoundSlopeRatio;
 }
 
 void ReadSample(const AssayInput &input, Assay &assay)
@@ -108,10 +109,9 @@ void ReadSample(const AssayInput &input, Assay &assay)
     if (!input.dilution.isEmpty())
         assay.budget << AssayBudgetLine{QStringLiteral("dilution de l'échantillon"), dilution,
                                         fromDilution * fromDilution / variance};
-    std::stable_sort(assay.budget.begin(), assay.budget.end(),
-                     [](const AssayBudgetLine &x, const AssayBudgetLine &y) {
-                         return x.share > y.share;
-                     });
+    std::stable_sort(
+        assay.budget.begin(), assay.budget.end(),
+        [](const AssayBudgetLine &x, const AssayBudgetLine &y) { return x.share > y.share; });
     if (input.reference && *assay.uncertainty > 0)
         assay.z = std::fabs(*assay.concentration - *input.reference) / *assay.uncertainty;
 }
@@ -131,9 +131,9 @@ Assay AssayOf(const AssayInput &input)
     Assay assay;
     if (input.kind == ReadingKind::Absorbance) {
         const auto high = [](double y) { return y > HighestAbsorbance; };
-        const bool standardHigh = std::any_of(
-            input.points.begin(), input.points.end(),
-            [&](const CalibrationPoint &point) { return high(point.reading); });
+        const bool standardHigh =
+            std::any_of(input.points.begin(), input.points.end(),
+                        [&](const CalibrationPoint &point) { return high(point.reading); });
         if (standardHigh
             || std::any_of(input.sampleReadings.begin(), input.sampleReadings.end(), high))
             assay.warnings << QStringLiteral("Absorbance supérieure à 1,5 : hors du domaine "
@@ -157,8 +157,8 @@ Assay AssayOf(const AssayInput &input)
     return assay;
 }
 
-ColourScaleReading ReadColourScale(const QList<double> &concentrations,
-                                   std::optional<int> lighter, std::optional<int> darker)
+ColourScaleReading ReadColourScale(const QList<double> &concentrations, std::optional<int> lighter,
+                                   std::optional<int> darker)
 {
     ColourScaleReading reading;
     const int count = int(concentrations.size());
@@ -184,7 +184,9 @@ ColourScaleReading ReadColourScale(const QList<double> &concentrations,
     }
     if (*lighter == *darker) {
         const int i = *lighter;
-        const auto middle = [&](int j, int k) { return (concentrations[j] + concentrations[k]) / 2; };
+        const auto middle = [&](int j, int k) {
+            return (concentrations[j] + concentrations[k]) / 2;
+        };
         reading.low = i > 0 ? middle(i - 1, i) : concentrations[i];
         reading.high = i + 1 < count ? middle(i, i + 1) : concentrations[i];
     } else {

@@ -98,5 +98,5 @@ struct ColourScaleReading
     std::optional<double> uncertainty;
     QString message;
 };
-ColourScaleReading ReadColourScale(const QList<double> &concentrations,
-                                   std::optional<int> lighter, std::optional<int> darker);
+ColourScaleReading ReadColourScale(const QList<double> &concentrations, std::optional<int> lighter,
+                                   std::optional<int> darker);

@@ -37,9 +37,8 @@ QString FitText(const LineFit &fit, const QString &symbol)
             .arg(fit.n)
             .arg(FrenchNumber(fit.rSquared, 6));
     return QStringLiteral("%1 = %2%3·C\nu(a) = %4 ; u(b) = %5 ; s = %6 ; n = %7 ; r = %8 ; R² = %9")
-        .arg(symbol, FigureBeside(fit.a, fit.ua),
-             SignedTerm(fit.b, FigureBeside(fit.b, fit.ub)), uText(fit.ua), uText(fit.ub),
-             uText(fit.s))
+        .arg(symbol, FigureBeside(fit.a, fit.ua), SignedTerm(fit.b, FigureBeside(fit.b, fit.ub)),
+             uText(fit.ua), uText(fit.ub), uText(fit.s))
         .arg(fit.n)
         .arg(FrenchNumber(fit.r, 5), FrenchNumber(fit.rSquared, 6));
 }

@@ -5,10 +5,11 @@ QStringList CalibrationHelpLines()
     return {
         QStringLiteral("Gamme d'étalonnage"),
         QString(),
-        QStringLiteral("1. Préparer la gamme : tapez la concentration de la solution mère, les "
-                       "concentrations extrêmes et le nombre d'étalons, choisissez les fioles et la "
-                       "méthode, puis « proposer la gamme ». Le tableau reçoit les étalons que la "
-                       "verrerie cochée permet vraiment de préparer, avec leur incertitude."),
+        QStringLiteral(
+            "1. Préparer la gamme : tapez la concentration de la solution mère, les "
+            "concentrations extrêmes et le nombre d'étalons, choisissez les fioles et la "
+            "méthode, puis « proposer la gamme ». Le tableau reçoit les étalons que la "
+            "verrerie cochée permet vraiment de préparer, avec leur incertitude."),
         QStringLiteral("2. Mesurer : tapez la mesure de chaque étalon dans le tableau (plusieurs "
                        "mesures d'un même étalon séparées par « ; »), ou collez deux colonnes d'un "
                        "tableur (Ctrl+V). Tapez ensuite la ou les mesures de l'échantillon."),

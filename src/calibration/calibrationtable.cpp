@@ -78,7 +78,7 @@ bool CalibrationTable::planned(int row) const
 {
     const QTableWidgetItem *item = this->item(row, ConcentrationColumn);
     return item && item->data(PlannedRole).isValid()
-        && item->data(PlannedRole).toString() == item->text();
+           && item->data(PlannedRole).toString() == item->text();
 }
 
 void CalibrationTable::forgetPlan(QTableWidgetItem *item)
@@ -107,8 +107,8 @@ QList<TableRow> CalibrationTable::readRows()
     const QSignalBlocker quiet(this);
     QList<TableRow> rows;
     for (int row = 0; row < rowCount(); ++row) {
-        TableRow read = ReadTableRow(cell(row, ConcentrationColumn)->text(),
-                                     cell(row, ReadingsColumn)->text());
+        TableRow read =
+            ReadTableRow(cell(row, ConcentrationColumn)->text(), cell(row, ReadingsColumn)->text());
         // A reading without its concentration, or the reverse, is half a point.
         if (read.concentrationProblem.isEmpty() && !read.concentration && !read.readings.isEmpty())
             read.concentrationProblem = QStringLiteral("Saisissez la concentration de cet étalon.");
@@ -125,9 +125,9 @@ QString CalibrationTable::tabSeparated() const
     QStringList lines{header(ConcentrationColumn) + u'\t'
                       + header(ReadingsColumn).section(QStringLiteral(" ("), 0, 0)};
     for (int row = 0; row < rowCount(); ++row) {
-        const QString concentration =
-            item(row, ConcentrationColumn) ? item(row, ConcentrationColumn)->text().trimmed()
-                                           : QString();
+        const QString concentration = item(row, ConcentrationColumn)
+                                          ? item(row, ConcentrationColumn)->text().trimmed()
+                                          : QString();
         const QString readings =
             item(row, ReadingsColumn) ? item(row, ReadingsColumn)->text() : QString();
         for (const QString &reading : readings.split(u';'))

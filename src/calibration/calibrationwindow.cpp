@@ -195,8 +195,9 @@ CalibrationWindow::CalibrationWindow(LabEquipment &equipment)
     scroll->setWidget(page);
 
     connectControls();
-    new ReportCommands(this, {[this] { return report(); }, [this] { showHelp(); },
-                              {warningsMemo, protocolMemo, table}});
+    new ReportCommands(
+        this,
+        {[this] { return report(); }, [this] { showHelp(); }, {warningsMemo, protocolMemo, table}});
     fillGlassware();
     refresh();
     placeScroll();
@@ -212,8 +213,8 @@ QGroupBox *CalibrationWindow::buildPlanning()
     stockUncertaintyField->edit()->setPlaceholderText(
         QStringLiteral("vide : une demi-unité du dernier chiffre"));
     unitCombo = NewCombo(group, "concentrationUnit", QStringLiteral("unité des concentrations"));
-    FillChoices(unitCombo, ConcentrationUnits(), &ConcentrationUnitText::unit,
-                &ConcentrationUnitText::choice);
+    FillChoices(unitCombo, CalibrationUnits(), &CalibrationUnitText::unit,
+                &CalibrationUnitText::choice);
     lowestField = new NumberField(group, "lowestConcentration", NumberField::AboveZero);
     highestField = new NumberField(group, "highestConcentration", NumberField::AboveZero);
     countSpin = new QSpinBox(group);
@@ -332,9 +333,9 @@ QGroupBox *CalibrationWindow::buildResult()
     chart = new CalibrationChart(group);
     chart->setObjectName(QStringLiteral("calibrationChart"));
     chart->setAccessibleName(QStringLiteral("droite d'étalonnage et résidus"));
-    for (QWidget *shown : std::initializer_list<QWidget *>{fitLabel, resultLabel, twoDigitsLabel,
-                                                            relativeLabel, zLabel, warningsMemo,
-                                                            budgetChart})
+    for (QWidget *shown :
+         std::initializer_list<QWidget *>{fitLabel, resultLabel, twoDigitsLabel, relativeLabel,
+                                          zLabel, warningsMemo, budgetChart})
         layout->addWidget(shown);
     layout->addWidget(chart, 1);
     return group;
@@ -417,12 +418,12 @@ void CalibrationWindow::fillGlassware()
 
 QString CalibrationWindow::unitChoice() const
 {
-    return ConcentrationUnitTextOf(ConcentrationUnit(unitCombo->currentData().toInt())).choice;
+    return CalibrationUnitTextOf(CalibrationUnit(unitCombo->currentData().toInt())).choice;
 }
 
 QString CalibrationWindow::unitWritten() const
 {
-    return ConcentrationUnitTextOf(ConcentrationUnit(unitCombo->currentData().toInt())).written;
+    return CalibrationUnitTextOf(CalibrationUnit(unitCombo->currentData().toInt())).written;
 }
 
 ReadingKind CalibrationWindow::readingKind() const
@@ -550,9 +551,9 @@ void CalibrationWindow::refresh()
     dilutionMessage->setText(diluted && m_input.dilution.isEmpty()
                                  ? QStringLiteral("Choisissez une fiole plus grande que la "
                                                   "pipette.")
-                                 : diluted ? QStringLiteral("facteur de dilution F = %1")
-                                                 .arg(FrenchNumber(m_input.dilutionFactor, 4))
-                                           : QString());
+                             : diluted ? QStringLiteral("facteur de dilution F = %1")
+                                             .arg(FrenchNumber(m_input.dilutionFactor, 4))
+                                       : QString());
     const Assay assay = AssayOf(m_input);
     m_assay = assay;
     showAssay(assay);
@@ -578,9 +579,9 @@ void CalibrationWindow::writeConcentration(const std::optional<double> &concentr
 {
     m_shown.result = ConcentrationText(concentration, uncertainty, unitWritten(), 1);
     m_shown.twoDigits = uncertainty
-        ? QStringLiteral("avec deux chiffres : ")
-            + ConcentrationText(concentration, uncertainty, unitWritten(), 2)
-        : QString();
+                            ? QStringLiteral("avec deux chiffres : ")
+                                  + ConcentrationText(concentration, uncertainty, unitWritten(), 2)
+                            : QString();
     m_shown.relative = RelativeUncertaintyText(concentration, uncertainty);
 }
 
@@ -629,8 +630,8 @@ void CalibrationWindow::fillBrackets(const QList<double> &concentrations)
     highCombo->clear();
     lowCombo->addItem(QStringLiteral("plus clair que le premier tube"), -1);
     for (qsizetype i = 0; i < concentrations.size(); ++i) {
-        const QString text = QStringLiteral("tube à %1 %2")
-                                 .arg(FrenchNumber(concentrations[i], 3), unitChoice());
+        const QString text =
+            QStringLiteral("tube à %1 %2").arg(FrenchNumber(concentrations[i], 3), unitChoice());
         lowCombo->addItem(text, int(i));
         highCombo->addItem(text, int(i));
     }
@@ -681,7 +682,8 @@ void CalibrationWindow::simulate()
         clearSimulation(QStringLiteral("Pas de concentration avec une incertitude à simuler."));
         return;
     }
-    ResamplingInput input{*m_assay->fit, {}, m_assay->reading->y0, m_assay->reading->m,
+    ResamplingInput input{*m_assay->fit,          {},
+                          m_assay->reading->y0,   m_assay->reading->m,
                           m_input.dilutionFactor, m_input.common + m_input.dilution};
     for (const CalibrationPoint &point : m_input.points)
         input.concentrations << point.concentration;

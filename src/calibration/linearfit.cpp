@@ -82,10 +82,11 @@ InverseReading ReadBack(const LineFit &fit, const QList<double> &readings)
         sum += y;
     reading.y0 = sum / reading.m;
     reading.x0 = (reading.y0 - fit.a) / fit.b;
-    const double spread = fit.model == FitModel::Affine
-        ? 1.0 / fit.n
-            + (reading.y0 - fit.meanY) * (reading.y0 - fit.meanY) / (fit.b * fit.b * fit.sxx)
-        : reading.x0 * reading.x0 / fit.sxx;
+    const double spread =
+        fit.model == FitModel::Affine
+            ? 1.0 / fit.n
+                  + (reading.y0 - fit.meanY) * (reading.y0 - fit.meanY) / (fit.b * fit.b * fit.sxx)
+            : reading.x0 * reading.x0 / fit.sxx;
     reading.u = fit.s / std::fabs(fit.b) * std::sqrt(1.0 / reading.m + spread);
     return reading;
 }

@@ -65,7 +65,8 @@ double DrawRelative(const Draw &draw, const GlassUse &use)
 {
     double squares = 0;
     for (const Glassware &tool : draw.tools)
-        squares += std::pow(StandardUncertainty(use.toleranceLaw, tool.tolerance(use.glassClass)), 2);
+        squares +=
+            std::pow(StandardUncertainty(use.toleranceLaw, tool.tolerance(use.glassClass)), 2);
     return std::sqrt(squares) / draw.drawn;
 }
 
@@ -86,7 +87,8 @@ QString Figure(double x)
 QString MaterialLine(const Glassware &glassware, GlassClass glassClass)
 {
     return QStringLiteral("%1, classe %2 (±%3 mL)")
-        .arg(glassware.name(), glassClass == GlassClass::A ? QStringLiteral("A") : QStringLiteral("B"),
+        .arg(glassware.name(),
+             glassClass == GlassClass::A ? QStringLiteral("A") : QStringLiteral("B"),
              ShortestFrench(glassware.tolerance(glassClass)));
 }
 
@@ -131,8 +133,8 @@ RangePlan PlanRange(const PlanRequest &request)
     const double flaskRelative =
         FlaskFactor(request.flask, request.use).standardUncertainty() / flask;
     const QList<Glassware> graduated = request.strategy == PlanStrategy::Burette
-        ? OfKind(request.atHand, GlassKind::Burette)
-        : request.atHand;
+                                           ? OfKind(request.atHand, GlassKind::Burette)
+                                           : request.atHand;
     QList<Glassware> used;
     const auto use = [&used](const Glassware &glassware) {
         if (!used.contains(glassware))
@@ -149,8 +151,8 @@ RangePlan PlanRange(const PlanRequest &request)
     for (const double target : targets) {
         const double wanted = flask * target / source;
         std::optional<Draw> draw = request.strategy == PlanStrategy::Pipettes
-            ? PipettesFor(wanted, request)
-            : GraduatedFor(wanted, graduated);
+                                       ? PipettesFor(wanted, request)
+                                       : GraduatedFor(wanted, graduated);
         if (request.strategy == PlanStrategy::SuccessiveDilutions && !draw)
             draw = PipettesFor(wanted, request);
         if (!draw || !(draw->drawn > 0)) {

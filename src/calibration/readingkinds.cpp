@@ -8,7 +8,8 @@ const QList<ReadingKindText> &ReadingKinds()
         {ReadingKind::Conductance, QStringLiteral("conductance G (mS)"), QStringLiteral("G")},
         {ReadingKind::Density, QStringLiteral("masse volumique ρ (g/mL)"), QStringLiteral("ρ")},
         {ReadingKind::Other, QStringLiteral("autre grandeur"), QStringLiteral("y")},
-        {ReadingKind::Tint, QStringLiteral("teinte (échelle de teintes)"), QStringLiteral("teinte")},
+        {ReadingKind::Tint, QStringLiteral("teinte (échelle de teintes)"),
+         QStringLiteral("teinte")},
     };
     return kinds;
 }
@@ -21,22 +22,22 @@ const ReadingKindText &ReadingKindTextOf(ReadingKind kind)
     return ReadingKinds().first();
 }
 
-const QList<ConcentrationUnitText> &ConcentrationUnits()
+const QList<CalibrationUnitText> &CalibrationUnits()
 {
-    static const QList<ConcentrationUnitText> units = {
-        {ConcentrationUnit::MolPerLitre, QStringLiteral("mol/L"), QStringLiteral("mol·L⁻¹")},
-        {ConcentrationUnit::MillimolPerLitre, QStringLiteral("mmol/L"), QStringLiteral("mmol·L⁻¹")},
-        {ConcentrationUnit::MicromolPerLitre, QStringLiteral("µmol/L"), QStringLiteral("µmol·L⁻¹")},
-        {ConcentrationUnit::GramPerLitre, QStringLiteral("g/L"), QStringLiteral("g·L⁻¹")},
-        {ConcentrationUnit::MilligramPerLitre, QStringLiteral("mg/L"), QStringLiteral("mg·L⁻¹")},
+    static const QList<CalibrationUnitText> units = {
+        {CalibrationUnit::MolPerLitre, QStringLiteral("mol/L"), QStringLiteral("mol·L⁻¹")},
+        {CalibrationUnit::MillimolPerLitre, QStringLiteral("mmol/L"), QStringLiteral("mmol·L⁻¹")},
+        {CalibrationUnit::MicromolPerLitre, QStringLiteral("µmol/L"), QStringLiteral("µmol·L⁻¹")},
+        {CalibrationUnit::GramPerLitre, QStringLiteral("g/L"), QStringLiteral("g·L⁻¹")},
+        {CalibrationUnit::MilligramPerLitre, QStringLiteral("mg/L"), QStringLiteral("mg·L⁻¹")},
     };
     return units;
 }
 
-const ConcentrationUnitText &ConcentrationUnitTextOf(ConcentrationUnit unit)
+const CalibrationUnitText &CalibrationUnitTextOf(CalibrationUnit unit)
 {
-    for (const ConcentrationUnitText &text : ConcentrationUnits())
+    for (const CalibrationUnitText &text : CalibrationUnits())
         if (text.unit == unit)
             return text;
-    return ConcentrationUnits().first();
+    return CalibrationUnits().first();
 }

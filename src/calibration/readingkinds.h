@@ -30,7 +30,7 @@ struct ReadingKindText
 const QList<ReadingKindText> &ReadingKinds();
 const ReadingKindText &ReadingKindTextOf(ReadingKind kind);
 
-enum class ConcentrationUnit
+enum class CalibrationUnit
 {
     MolPerLitre,
     MillimolPerLitre,
@@ -39,14 +39,14 @@ enum class ConcentrationUnit
     MilligramPerLitre,
 };
 
-struct ConcentrationUnitText
+struct CalibrationUnitText
 {
-    ConcentrationUnit unit;
+    CalibrationUnit unit;
     // As typed and listed: "mol/L".
     QString choice;
     // As a result is written: "mol·L⁻¹".
     QString written;
 };
 
-const QList<ConcentrationUnitText> &ConcentrationUnits();
-const ConcentrationUnitText &ConcentrationUnitTextOf(ConcentrationUnit unit);
+const QList<CalibrationUnitText> &CalibrationUnits();
+const CalibrationUnitText &CalibrationUnitTextOf(CalibrationUnit unit);

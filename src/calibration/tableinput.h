@@ -23,7 +23,7 @@ struct TableRow
     bool usable() const
     {
         return concentration && !readings.isEmpty() && concentrationProblem.isEmpty()
-            && readingsProblem.isEmpty();
+               && readingsProblem.isEmpty();
     }
 };
 

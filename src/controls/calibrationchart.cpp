@@ -111,8 +111,8 @@ void PaintCalibrationChart(QPainter &painter, const QRectF &area, const Calibrat
     const qreal residualHeight = (bottom - top) * 0.25;
     const Panel main{QRectF(left, top, right - left, bottom - top - residualHeight - line * 1.5),
                      x.padded(), y.padded()};
-    const Panel lower{QRectF(left, bottom - residualHeight, right - left, residualHeight),
-                      main.x, biggest > 0 ? e.padded() : Range{-1, 1}};
+    const Panel lower{QRectF(left, bottom - residualHeight, right - left, residualHeight), main.x,
+                      biggest > 0 ? e.padded() : Range{-1, 1}};
 
     DrawValueScale(painter, main, metrics, pen);
     DrawValueScale(painter, lower, metrics, pen);
@@ -136,9 +136,9 @@ void PaintCalibrationChart(QPainter &painter, const QRectF &area, const Calibrat
         painter.setPen(Ink);
         const QString text = TickText(tick, step);
         const qreal textWidth = metrics.horizontalAdvance(text);
-        painter.drawText(QRectF(at - textWidth / 2, lower.area.bottom() + line * 0.2, textWidth,
-                                line),
-                         Qt::AlignCenter, text);
+        painter.drawText(
+            QRectF(at - textWidth / 2, lower.area.bottom() + line * 0.2, textWidth, line),
+            Qt::AlignCenter, text);
     }
 
     painter.save();
@@ -150,9 +150,9 @@ void PaintCalibrationChart(QPainter &painter, const QRectF &area, const Calibrat
             const QPointF to = main.at(*plot.sampleConcentration + *plot.sampleUncertainty, 0);
             QColor band = Highlight;
             band.setAlpha(60);
-            painter.fillRect(QRectF(QPointF(from.x(), main.area.top()),
-                                    QPointF(to.x(), main.area.bottom())),
-                             band);
+            painter.fillRect(
+                QRectF(QPointF(from.x(), main.area.top()), QPointF(to.x(), main.area.bottom())),
+                band);
         }
         const QPointF onLine = main.at(*plot.sampleConcentration, *plot.sampleReading);
         painter.setPen(QPen(Highlight, pen * 1.5, Qt::DashLine));

@@ -44,7 +44,8 @@ Points Din32645()
 
 Points Permanganate(bool withBlank = true)
 {
-    Points points = PointsOf({0, 2e-5, 4e-5, 8e-5, 10e-5, 20e-5}, {0, 0.057, 0.085, 0.185, 0.210, 0.430});
+    Points points =
+        PointsOf({0, 2e-5, 4e-5, 8e-5, 10e-5, 20e-5}, {0, 0.057, 0.085, 0.185, 0.210, 0.430});
     if (!withBlank)
         points.removeFirst();
     return points;
@@ -134,8 +135,8 @@ void CalibrationEngineTest::readBack_data()
     QTest::addColumn<QList<double>>("sample");
     QTest::addColumn<double>("x0");
     QTest::addColumn<double>("u");
-    QTest::newRow("O1 cadmium, two readings") << Cadmium() << QList<double>{0.0712, 0.0716}
-                                              << 0.260166 << 0.017845;
+    QTest::newRow("O1 cadmium, two readings")
+        << Cadmium() << QList<double>{0.0712, 0.0716} << 0.260166 << 0.017845;
     QTest::newRow("O2 y0 = 15, m = 1") << Massart() << Repeated(15, 1) << 6.093810 << 1.767278;
     QTest::newRow("O2 y0 = 15, m = 5") << Massart() << Repeated(15, 5) << 6.093810 << 1.140477;
     QTest::newRow("O2 y0 = 90, m = 1") << Massart() << Repeated(90, 1) << 43.939831 << 1.767747;
@@ -236,19 +237,17 @@ void CalibrationEngineTest::writings_data()
                                   << "C = (43,9 ± 1,8)";
     QTest::newRow("O3") << 0.105479 << 0.022156 << QString() << "C = (0,11 ± 0,03)"
                         << "C = (0,105 ± 0,023)";
-    QTest::newRow("O4 proportional") << 6.0554e-5 << 4.1575e-6 << molL
-                                     << "C = (6,1 ± 0,5) × 10⁻⁵ mol·L⁻¹"
-                                     << "C = (6,06 ± 0,42) × 10⁻⁵ mol·L⁻¹";
-    QTest::newRow("O4 affine") << 5.9110e-5 << 4.3910e-6 << molL
-                               << "C = (5,9 ± 0,5) × 10⁻⁵ mol·L⁻¹"
+    QTest::newRow("O4 proportional")
+        << 6.0554e-5 << 4.1575e-6 << molL << "C = (6,1 ± 0,5) × 10⁻⁵ mol·L⁻¹"
+        << "C = (6,06 ± 0,42) × 10⁻⁵ mol·L⁻¹";
+    QTest::newRow("O4 affine") << 5.9110e-5 << 4.3910e-6 << molL << "C = (5,9 ± 0,5) × 10⁻⁵ mol·L⁻¹"
                                << "C = (5,91 ± 0,44) × 10⁻⁵ mol·L⁻¹";
-    QTest::newRow("O5 stock") << 6.0554e-5 << 4.2484e-6 << molL
-                              << "C = (6,1 ± 0,5) × 10⁻⁵ mol·L⁻¹"
+    QTest::newRow("O5 stock") << 6.0554e-5 << 4.2484e-6 << molL << "C = (6,1 ± 0,5) × 10⁻⁵ mol·L⁻¹"
                               << "C = (6,06 ± 0,43) × 10⁻⁵ mol·L⁻¹";
     QTest::newRow("O5 cadmium ×10") << 2.60166 << 0.178478 << mgL << "C = (2,6 ± 0,2) mg·L⁻¹"
                                     << "C = (2,60 ± 0,18) mg·L⁻¹";
-    QTest::newRow("O6") << 50.5769 << 1.16323 << QStringLiteral("g·L⁻¹")
-                        << "C = (51 ± 2) g·L⁻¹" << "C = (50,6 ± 1,2) g·L⁻¹";
+    QTest::newRow("O6") << 50.5769 << 1.16323 << QStringLiteral("g·L⁻¹") << "C = (51 ± 2) g·L⁻¹"
+                        << "C = (50,6 ± 1,2) g·L⁻¹";
 }
 
 void CalibrationEngineTest::writings()
@@ -270,16 +269,16 @@ void CalibrationEngineTest::colourScale_data()
     QTest::addColumn<double>("u");
     QTest::addColumn<QString>("message");
     // Tubes at 1, 2, 3, 4 and 5 g/L.
-    QTest::newRow("between 2,0 and 3,0") << std::optional<int>(1) << std::optional<int>(2) << 2.5
-                                         << 0.288675 << QString();
-    QTest::newRow("same tint as 3,0") << std::optional<int>(2) << std::optional<int>(2) << 3.0
-                                      << 0.288675 << QString();
-    QTest::newRow("same tint as the first") << std::optional<int>(0) << std::optional<int>(0)
-                                            << 1.25 << 0.144338 << QString();
-    QTest::newRow("darker than the last") << std::optional<int>(4) << std::optional<int>()
-                                          << 0.0 << 0.0 << "diluer l'échantillon";
-    QTest::newRow("lighter than the first") << std::optional<int>() << std::optional<int>(0)
-                                            << 0.0 << 0.0 << "pas de valeur";
+    QTest::newRow("between 2,0 and 3,0")
+        << std::optional<int>(1) << std::optional<int>(2) << 2.5 << 0.288675 << QString();
+    QTest::newRow("same tint as 3,0")
+        << std::optional<int>(2) << std::optional<int>(2) << 3.0 << 0.288675 << QString();
+    QTest::newRow("same tint as the first")
+        << std::optional<int>(0) << std::optional<int>(0) << 1.25 << 0.144338 << QString();
+    QTest::newRow("darker than the last")
+        << std::optional<int>(4) << std::optional<int>() << 0.0 << 0.0 << "diluer l'échantillon";
+    QTest::newRow("lighter than the first")
+        << std::optional<int>() << std::optional<int>(0) << 0.0 << 0.0 << "pas de valeur";
     QTest::newRow("inverted") << std::optional<int>(3) << std::optional<int>(1) << 0.0 << 0.0
                               << "doit précéder";
 }
@@ -332,33 +331,29 @@ void CalibrationEngineTest::warnings_data()
     QTest::newRow("O2 y0 = 2: negative")
         << InputOf(Massart(), {2}, FitModel::Affine, ReadingKind::Other) << "négative" << true
         << false << false;
-    QTest::newRow("two points, affine")
-        << InputOf(PointsOf({1, 2}, {0.1, 0.2}), {0.15}) << "Trop peu de points" << true << true
-        << false;
+    QTest::newRow("two points, affine") << InputOf(PointsOf({1, 2}, {0.1, 0.2}), {0.15})
+                                        << "Trop peu de points" << true << true << false;
     QTest::newRow("two points, proportional")
         << InputOf(PointsOf({1, 2}, {0.1, 0.21}), {0.15}, FitModel::Proportional)
         << "Trop peu de points" << false << true << true;
     QTest::newRow("fewer than five concentrations")
         << InputOf(PointsOf({1, 2, 3}, {0.1, 0.21, 0.29}), {0.15}) << "5 à 9" << true << true
         << true;
-    QTest::newRow("equal concentrations")
-        << InputOf(PointsOf({2, 2, 2}, {0.1, 0.2, 0.3}), {0.15}) << "deux concentrations" << true
-        << false << false;
+    QTest::newRow("equal concentrations") << InputOf(PointsOf({2, 2, 2}, {0.1, 0.2, 0.3}), {0.15})
+                                          << "deux concentrations" << true << false << false;
     QTest::newRow("all zero, proportional")
-        << InputOf(PointsOf({0, 0}, {0.1, 0.2}), {0.15}, FitModel::Proportional) << "nulles"
-        << true << false << false;
+        << InputOf(PointsOf({0, 0}, {0.1, 0.2}), {0.15}, FitModel::Proportional) << "nulles" << true
+        << false << false;
     QTest::newRow("intercept, proportional: O1 3,02")
-        << InputOf(Cadmium(), {0.0712}, FitModel::Proportional) << "|a|/u(a) = 3,0" << true
-        << true << true;
+        << InputOf(Cadmium(), {0.0712}, FitModel::Proportional) << "|a|/u(a) = 3,0" << true << true
+        << true;
     QTest::newRow("density refused through the origin")
         << InputOf(Density(), {1030}, FitModel::Proportional, ReadingKind::Density)
         << "masse volumique" << true << false << false;
-    QTest::newRow("no scatter")
-        << InputOf(PointsOf({1, 2, 3}, {0.1, 0.2, 0.3}), {0.15}) << "s = 0" << true << true
-        << false;
-    QTest::newRow("zero slope")
-        << InputOf(PointsOf({1, 2, 3}, {0.2, 0.1, 0.2}), {0.15}) << "nulle" << true << false
-        << false;
+    QTest::newRow("no scatter") << InputOf(PointsOf({1, 2, 3}, {0.1, 0.2, 0.3}), {0.15}) << "s = 0"
+                                << true << true << false;
+    QTest::newRow("zero slope") << InputOf(PointsOf({1, 2, 3}, {0.2, 0.1, 0.2}), {0.15}) << "nulle"
+                                << true << false << false;
 }
 
 void CalibrationEngineTest::warnings()

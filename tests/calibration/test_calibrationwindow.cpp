@@ -76,7 +76,7 @@ void FillCadmium()
 bool Readable(const QString &text)
 {
     return !text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)
-        && !text.contains(QStringLiteral("inf"), Qt::CaseInsensitive);
+           && !text.contains(QStringLiteral("inf"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -118,10 +118,9 @@ void TestCalibrationWindow::openedFromTheMainMenu()
     QCOMPARE(button->text(), QStringLiteral("gamme d'étalonnage"));
     QCOMPARE(button->geometry(), QRect(24, 14, 290, 44));
     QCOMPARE(button->parentWidget(), menu);
-    QWidget *opened = OpenModal([menu] { Click(menu, QStringLiteral("calibrationButton")); },
-                                [](QWidget *window) {
-                                    QCOMPARE(QApplication::activeModalWidget(), window);
-                                });
+    QWidget *opened =
+        OpenModal([menu] { Click(menu, QStringLiteral("calibrationButton")); },
+                  [](QWidget *window) { QCOMPARE(QApplication::activeModalWidget(), window); });
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), QStringLiteral("calibrationWindow"));
     QCOMPARE(opened->windowTitle(), QStringLiteral("Gamme d'étalonnage"));
@@ -158,16 +157,18 @@ void TestCalibrationWindow::namedControls_data()
     for (const char *edit : {"stockConcentration", "stockUncertainty", "lowestConcentration",
                              "highestConcentration", "sampleMeasure", "referenceValue"})
         QTest::newRow(edit) << edit << "QLineEdit";
-    for (const char *combo : {"concentrationUnit", "standardVolume", "strategy", "quantityKind",
-                              "sampleDilution", "samplePipette", "sampleFlask", "model",
-                              "bracketLow", "bracketHigh"})
+    for (const char *combo :
+         {"concentrationUnit", "standardVolume", "strategy", "quantityKind", "sampleDilution",
+          "samplePipette", "sampleFlask", "model", "bracketLow", "bracketHigh"})
         QTest::newRow(combo) << combo << "QComboBox";
     for (const char *button : {"planButton", "addPoint", "removePoint", "copyTable", "simulate"})
         QTest::newRow(button) << button << "QPushButton";
     for (const char *memo : {"planProtocol", "calibrationWarnings"})
         QTest::newRow(memo) << memo << "QPlainTextEdit";
-    QTest::newRow("standardCount") << "standardCount" << "QSpinBox";
-    QTest::newRow("calibrationTable") << "calibrationTable" << "QTableWidget";
+    QTest::newRow("standardCount") << "standardCount"
+                                   << "QSpinBox";
+    QTest::newRow("calibrationTable") << "calibrationTable"
+                                      << "QTableWidget";
     for (const char *shown : {"fitResult", "sampleConcentration", "twoDigits",
                               "relativeUncertainty", "zScore", "simulationSummary"})
         QTest::newRow(shown) << shown << "QLabel";
@@ -195,8 +196,10 @@ void TestCalibrationWindow::cadmiumRead()
     QCOMPARE(Control<QComboBox>(Window(), QStringLiteral("strategy"))->currentText(),
              QStringLiteral("pipettes jaugées et fioles"));
     FillCadmium();
-    QCOMPARE(Shown(QStringLiteral("sampleConcentration")), QStringLiteral("C = (0,26 ± 0,02) mg·L⁻¹"));
-    QVERIFY(Shown(QStringLiteral("twoDigits")).endsWith(QStringLiteral("C = (0,260 ± 0,018) mg·L⁻¹")));
+    QCOMPARE(Shown(QStringLiteral("sampleConcentration")),
+             QStringLiteral("C = (0,26 ± 0,02) mg·L⁻¹"));
+    QVERIFY(
+        Shown(QStringLiteral("twoDigits")).endsWith(QStringLiteral("C = (0,260 ± 0,018) mg·L⁻¹")));
     QCOMPARE(Shown(QStringLiteral("relativeUncertainty")),
              QStringLiteral("incertitude relative : u(C)/C = 6,9 %"));
     const QString fit = Shown(QStringLiteral("fitResult"));
@@ -212,13 +215,15 @@ void TestCalibrationWindow::dilutedSampleAndReference()
     Choose(QStringLiteral("sampleDilution"), QStringLiteral("pipette jaugée et fiole"));
     Choose(QStringLiteral("samplePipette"), QStringLiteral("pipette jaugée de 10 mL"));
     Choose(QStringLiteral("sampleFlask"), QStringLiteral("fiole jaugée de 100 mL"));
-    QCOMPARE(Shown(QStringLiteral("sampleConcentration")), QStringLiteral("C = (2,6 ± 0,2) mg·L⁻¹"));
+    QCOMPARE(Shown(QStringLiteral("sampleConcentration")),
+             QStringLiteral("C = (2,6 ± 0,2) mg·L⁻¹"));
     QVERIFY(Shown(QStringLiteral("twoDigits")).endsWith(QStringLiteral("(2,60 ± 0,18) mg·L⁻¹")));
     Type(Window(), QStringLiteral("referenceValue"), QStringLiteral("2,5"));
     QVERIFY2(Shown(QStringLiteral("zScore")).startsWith(QStringLiteral("z = 0,57")),
              qPrintable(Shown(QStringLiteral("zScore"))));
     Choose(QStringLiteral("sampleDilution"), QStringLiteral("aucune"));
-    QCOMPARE(Shown(QStringLiteral("sampleConcentration")), QStringLiteral("C = (0,26 ± 0,02) mg·L⁻¹"));
+    QCOMPARE(Shown(QStringLiteral("sampleConcentration")),
+             QStringLiteral("C = (0,26 ± 0,02) mg·L⁻¹"));
 }
 
 void TestCalibrationWindow::proportionalModel()
@@ -238,7 +243,8 @@ void TestCalibrationWindow::proportionalModel()
     // A density line never goes through the origin.
     Choose(QStringLiteral("quantityKind"), QStringLiteral("masse volumique ρ (g/mL)"));
     QCOMPARE(Shown(QStringLiteral("sampleConcentration")), QStringLiteral("—"));
-    QVERIFY(Shown(QStringLiteral("calibrationWarnings")).contains(QStringLiteral("masse volumique")));
+    QVERIFY(
+        Shown(QStringLiteral("calibrationWarnings")).contains(QStringLiteral("masse volumique")));
     Choose(QStringLiteral("quantityKind"), QStringLiteral("absorbance A"));
     Choose(QStringLiteral("model"), QStringLiteral("affine : y = a + b·C"));
 }
@@ -271,7 +277,8 @@ void TestCalibrationWindow::planFillsTheTable()
     Type(Window(), QStringLiteral("sampleMeasure"), QStringLiteral("0,250"));
     QVERIFY(Shown(QStringLiteral("sampleConcentration")).startsWith(QStringLiteral("C = (")));
     auto *budget = Window()->findChild<QWidget *>(QStringLiteral("calibrationBudget"));
-    QCOMPARE(budget->property("accessibleName").toString(), QStringLiteral("bilan des incertitudes"));
+    QCOMPARE(budget->property("accessibleName").toString(),
+             QStringLiteral("bilan des incertitudes"));
 
     // A range beyond the stock says why and changes nothing.
     Type(Window(), QStringLiteral("highestConcentration"), QStringLiteral("2e-3"));
