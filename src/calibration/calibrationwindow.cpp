@@ -105,11 +105,6 @@ QString AtLeastZero(double value)
     return value >= 0 ? QString() : QStringLiteral("Saisissez un nombre positif ou nul.");
 }
 
-QString AnyReading(double)
-{
-    return {};
-}
-
 std::optional<Glassware> WithKey(const QString &key)
 {
     for (const Glassware &glassware : GlasswareTable())
@@ -267,8 +262,19 @@ QGroupBox *CalibrationWindow::buildMeasures()
     connect(removeButton, &QPushButton::clicked, this, &CalibrationWindow::removePoint);
     connect(copyButton, &QPushButton::clicked, this, &CalibrationWindow::copyTable);
 
-    sampleField = new NumberField(group, "sampleMeasure", AnyReading, true);
-    sampleField->edit()->setPlaceholderText(QStringLiteral("une ou plusieurs, séparées par « ; »"));
+    sampleEdit = new QLineEdit(group);
+    sampleEdit->setObjectName(QStringLiteral("sampleMeasure"));
+    sampleEdit->setAccessibleName(QStringLiteral("mesure(s) de l'échantillon"));
+    sampleEdit->setPlaceholderText(QStringLiteral("une ou plusieurs, séparées par « ; »"));
+    sampleMessage = NewText(group, "sampleMeasureMessage");
+    QPalette refused = sampleMessage->palette();
+    refused.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    sampleMessage->setPalette(refused);
+    auto *sampleRow = new QWidget(group);
+    auto *sampleLayout = new QHBoxLayout(sampleRow);
+    sampleLayout->setContentsMargins(0, 0, 0, 0);
+    sampleLayout->addWidget(sampleEdit, 1);
+    sampleLayout->addWidget(sampleMessage, 2);
     dilutionCombo = NewCombo(group, "sampleDilution", QStringLiteral("dilution de l'échantillon"));
     dilutionCombo->addItem(QStringLiteral("aucune"), false);
     dilutionCombo->addItem(QStringLiteral("pipette jaugée et fiole"), true);
@@ -300,7 +306,7 @@ QGroupBox *CalibrationWindow::buildMeasures()
     form->addRow(QStringLiteral("grandeur mesurée :"), kindCombo);
     form->addRow(table);
     form->addRow(buttons);
-    form->addRow(QStringLiteral("mesure(s) de l'échantillon :"), FieldRow(group, sampleField));
+    form->addRow(QStringLiteral("mesure(s) de l'échantillon :"), sampleRow);
     form->addRow(QStringLiteral("teinte de l'échantillon :"), bracketRow);
     form->addRow(QStringLiteral("dilution de l'échantillon :"), dilution);
     form->addRow(dilutionMessage);
@@ -362,8 +368,8 @@ void CalibrationWindow::connectControls()
         if (!m_filling)
             refresh();
     };
-    for (NumberField *field : {sampleField, referenceField})
-        connect(field->edit(), &QLineEdit::textChanged, this, changed);
+    connect(sampleEdit, &QLineEdit::textChanged, this, changed);
+    connect(referenceField->edit(), &QLineEdit::textChanged, this, changed);
     for (QComboBox *combo : {kindCombo, dilutionCombo, pipetteCombo, sampleFlaskCombo, modelCombo,
                              lowCombo, highCombo, unitCombo})
         connect(combo, &QComboBox::currentIndexChanged, this, changed);
@@ -497,7 +503,8 @@ void CalibrationWindow::copyTable()
     QApplication::clipboard()->setText(table->tabSeparated());
 }
 
-AssayInput CalibrationWindow::assayInput(const QList<TableRow> &rows) const
+AssayInput CalibrationWindow::assayInput(const QList<TableRow> &rows,
+                                         const QList<double> &sampleReadings) const
 {
     AssayInput input;
     input.model = FitModel(modelCombo->currentData().toInt());
@@ -513,8 +520,7 @@ AssayInput CalibrationWindow::assayInput(const QList<TableRow> &rows) const
     // Typed concentrations are exact; the stock's error is common to planned ones only.
     if (allPlanned && m_stockError && !input.points.isEmpty())
         input.common << *m_stockError;
-    QString problem;
-    input.sampleReadings = ReadReadings(sampleField->edit()->text(), &problem);
+    input.sampleReadings = sampleReadings;
     if (dilutionCombo->currentData().toBool()) {
         const std::optional<Glassware> pipette = WithKey(pipetteCombo->currentData().toString());
         const std::optional<Glassware> flask = WithKey(sampleFlaskCombo->currentData().toString());
@@ -535,7 +541,7 @@ void CalibrationWindow::refresh()
     table->setHeaders(unitChoice(), kind.symbol);
     const bool tint = kind.kind == ReadingKind::Tint;
     bracketRow->setEnabled(tint);
-    sampleField->edit()->setEnabled(!tint);
+    sampleEdit->setEnabled(!tint);
     modelCombo->setEnabled(!tint);
     const bool diluted = dilutionCombo->currentData().toBool();
     pipetteCombo->setEnabled(diluted);
@@ -547,7 +553,10 @@ void CalibrationWindow::refresh()
         showColourScale(rows);
         return;
     }
-    m_input = assayInput(rows);
+    QString sampleProblem;
+    const QList<double> sampleReadings = ReadReadings(sampleEdit->text(), &sampleProblem);
+    sampleMessage->setText(sampleProblem);
+    m_input = assayInput(rows, sampleReadings);
     dilutionMessage->setText(diluted && m_input.dilution.isEmpty()
                                  ? QStringLiteral("Choisissez une fiole plus grande que la "
                                                   "pipette.")
@@ -717,7 +726,7 @@ std::optional<LabReport> CalibrationWindow::report() const
     };
     const QString unit = unitChoice();
     datum(QStringLiteral("solution mère"), stockField->edit()->text(), unit);
-    datum(QStringLiteral("mesure(s) de l'échantillon"), sampleField->edit()->text(), {});
+    datum(QStringLiteral("mesure(s) de l'échantillon"), sampleEdit->text(), {});
     datum(QStringLiteral("valeur de référence"), referenceField->edit()->text(), unit);
     QStringList &lines = report.account;
     lines << QStringLiteral("Gamme d'étalonnage (%1) :").arg(kindCombo->currentText());

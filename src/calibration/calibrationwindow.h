@@ -19,6 +19,7 @@ class NumberField;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -59,7 +60,7 @@ private:
     void copyTable();
     // Works everything out again and shows it.
     void refresh();
-    AssayInput assayInput(const QList<TableRow> &rows) const;
+    AssayInput assayInput(const QList<TableRow> &rows, const QList<double> &sampleReadings) const;
     void showAssay(const Assay &assay);
     void writeConcentration(const std::optional<double> &concentration,
                             const std::optional<double> &uncertainty);
@@ -115,7 +116,9 @@ private:
 
     QComboBox *kindCombo = nullptr;
     CalibrationTable *table = nullptr;
-    NumberField *sampleField = nullptr;
+    // The unknown's readings, separated by ";", and what is wrong with them.
+    QLineEdit *sampleEdit = nullptr;
+    QLabel *sampleMessage = nullptr;
     QComboBox *dilutionCombo = nullptr;
     QComboBox *pipetteCombo = nullptr;
     QComboBox *sampleFlaskCombo = nullptr;

@@ -5,6 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A scatter this small beside the readings is binary rounding, not measurement.
+constexpr double RoundingScatter = 1e-12;
+
+} // namespace
+
 std::optional<LineFit> FitLine(const QList<CalibrationPoint> &points, FitModel model)
 {
     LineFit fit;
@@ -64,7 +71,11 @@ std::optional<LineFit> FitLine(const QList<CalibrationPoint> &points, FitModel m
     fit.rSquared = spread > 0 ? 1 - squares / spread : 0;
     if (model == FitModel::Affine)
         fit.r = std::copysign(std::sqrt(std::max(fit.rSquared, 0.0)), fit.b);
-    if (fit.freedom > 0) {
+    // Points on an exact line (exercise data) leave residuals of rounding only: no scatter.
+    double largest = 0;
+    for (const CalibrationPoint &point : points)
+        largest = std::max(largest, std::fabs(point.reading));
+    if (fit.freedom > 0 && std::sqrt(squares / fit.freedom) > RoundingScatter * largest) {
         fit.s = std::sqrt(squares / fit.freedom);
         fit.ub = fit.s / std::sqrt(fit.sxx);
         if (model == FitModel::Affine)

@@ -33,7 +33,8 @@ struct LineFit
     // Intercept (0 through the origin) and slope (k through the origin).
     double a = 0;
     double b = 0;
-    // Standard uncertainties; with no degree of freedom, s and both u are 0.
+    // Standard uncertainties; with no degree of freedom, or points exactly on a line, s and
+    // both u are 0.
     double ua = 0;
     double ub = 0;
     double s = 0;

@@ -412,7 +412,8 @@ void CalibrationEngineTest::planFromGlassware_data()
     QTest::addColumn<int>("strategy");
     QTest::addColumn<QStringList>("relatives");
     QTest::addColumn<QString>("firstTool");
-    // 5 to 25 mL of the stock into 50 mL flasks, class A, tolerances only.
+    // 5 to 25 mL of the stock into 50 mL flasks, class A, tolerances only, as the domain notes
+    // give them (to the hundredth of a percent).
     QTest::newRow("burette 25 mL")
         << int(PlanStrategy::Burette)
         << QStringList{"0,35 %", "0,19 %", "0,13 %", "0,11 %", "0,10 %"} << "burette de 25 mL";
@@ -444,7 +445,8 @@ void CalibrationEngineTest::planFromGlassware()
     QCOMPARE(plan.standards.size(), 5);
     QStringList shown;
     for (const PlannedStandard &standard : plan.standards)
-        shown << PercentText(standard.uncertainty / standard.concentration);
+        shown << FrenchDecimals(100 * standard.uncertainty / standard.concentration, 2)
+                     + QStringLiteral(" %");
     QCOMPARE(shown, relatives);
     QCOMPARE(plan.standards.first().tool, firstTool);
     QCOMPARE(plan.standards[2].drawn, 15.0);
