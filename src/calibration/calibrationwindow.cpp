@@ -7,7 +7,9 @@
 #include "calibration/resampling.h"
 #include "controls/budgetchart.h"
 #include "controls/histogramchart.h"
+#include "controls/laidoutpieces.h"
 #include "metrology/dilutionplan.h"
+#include "metrology/glasswarekeys.h"
 #include "metrology/resultwriting.h"
 #include "metrology/typednumber.h"
 #include "preparation/numberfield.h"
@@ -43,26 +45,6 @@ constexpr int FewestStandards = 2;
 constexpr int MostStandards = 12;
 constexpr int DefaultStandards = 5;
 
-QLabel *NewText(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-QComboBox *NewCombo(QWidget *parent, const char *name, const QString &accessibleName)
-{
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(ComboLetters);
-    combo->setAccessibleName(accessibleName);
-    return combo;
-}
-
 QPushButton *NewPushButton(QWidget *parent, const char *name, const QString &caption)
 {
     auto *button = new QPushButton(caption, parent);
@@ -71,25 +53,9 @@ QPushButton *NewPushButton(QWidget *parent, const char *name, const QString &cap
     return button;
 }
 
-QFormLayout *NewForm(QGroupBox *group)
-{
-    auto *form = new QFormLayout(group);
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    return form;
-}
-
-// An entry with its message to its right.
 QWidget *FieldRow(QWidget *parent, NumberField *field)
 {
-    auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    field->edit()->setParent(row);
-    field->message()->setParent(row);
-    layout->addWidget(field->edit(), 1);
-    layout->addWidget(field->message(), 2);
-    return row;
+    return EntryWithMessage(parent, field->edit(), field->message());
 }
 
 // The number a field takes now: none when it is empty or refused.
@@ -103,14 +69,6 @@ std::optional<double> Taken(const NumberField *field)
 QString AtLeastZero(double value)
 {
     return value >= 0 ? QString() : QStringLiteral("Saisissez un nombre positif ou nul.");
-}
-
-std::optional<Glassware> WithKey(const QString &key)
-{
-    for (const Glassware &glassware : GlasswareTable())
-        if (glassware.key() == key)
-            return glassware;
-    return std::nullopt;
 }
 
 // Fills a combo with glassware, its key as each item's data, keeping the choice when it is still
@@ -201,13 +159,14 @@ CalibrationWindow::CalibrationWindow(LabEquipment &equipment)
 QGroupBox *CalibrationWindow::buildPlanning()
 {
     auto *group = new QGroupBox(QStringLiteral("Préparer la gamme à partir d'une solution mère"));
-    QFormLayout *form = NewForm(group);
+    QFormLayout *form = NewWrappingForm(group);
     stockField = new NumberField(group, "stockConcentration", NumberField::AboveZero);
     stockUncertaintyField =
         new NumberField(group, "stockUncertainty", NumberField::AboveZero, true);
     stockUncertaintyField->edit()->setPlaceholderText(
         QStringLiteral("vide : une demi-unité du dernier chiffre"));
-    unitCombo = NewCombo(group, "concentrationUnit", QStringLiteral("unité des concentrations"));
+    unitCombo = NewListCombo(group, "concentrationUnit", QStringLiteral("unité des concentrations"),
+                             ComboLetters);
     FillChoices(unitCombo, CalibrationUnits(), &CalibrationUnitText::unit,
                 &CalibrationUnitText::choice);
     lowestField = new NumberField(group, "lowestConcentration", NumberField::AboveZero);
@@ -216,12 +175,14 @@ QGroupBox *CalibrationWindow::buildPlanning()
     countSpin->setObjectName(QStringLiteral("standardCount"));
     countSpin->setRange(FewestStandards, MostStandards);
     countSpin->setValue(DefaultStandards);
-    flaskCombo = NewCombo(group, "standardVolume", QStringLiteral("fioles des étalons"));
-    strategyCombo = NewCombo(group, "strategy", QStringLiteral("méthode de préparation"));
+    flaskCombo =
+        NewListCombo(group, "standardVolume", QStringLiteral("fioles des étalons"), ComboLetters);
+    strategyCombo =
+        NewListCombo(group, "strategy", QStringLiteral("méthode de préparation"), ComboLetters);
     FillChoices(strategyCombo, PlanStrategies(), &PlanStrategyText::strategy,
                 &PlanStrategyText::choice);
     planButton = NewPushButton(group, "planButton", QStringLiteral("proposer la gamme"));
-    planMessage = NewText(group, "planMessage");
+    planMessage = NewTextLabel(group, "planMessage");
     protocolMemo = new QPlainTextEdit(group);
     protocolMemo->setObjectName(QStringLiteral("planProtocol"));
     protocolMemo->setReadOnly(true);
@@ -244,8 +205,9 @@ QGroupBox *CalibrationWindow::buildPlanning()
 QGroupBox *CalibrationWindow::buildMeasures()
 {
     auto *group = new QGroupBox(QStringLiteral("Mesures"));
-    QFormLayout *form = NewForm(group);
-    kindCombo = NewCombo(group, "quantityKind", QStringLiteral("grandeur mesurée"));
+    QFormLayout *form = NewWrappingForm(group);
+    kindCombo =
+        NewListCombo(group, "quantityKind", QStringLiteral("grandeur mesurée"), ComboLetters);
     FillChoices(kindCombo, ReadingKinds(), &ReadingKindText::kind, &ReadingKindText::choice);
     table = new CalibrationTable(group);
     table->setMinimumHeight(QFontMetrics(font()).height() * 10);
@@ -266,22 +228,21 @@ QGroupBox *CalibrationWindow::buildMeasures()
     sampleEdit->setObjectName(QStringLiteral("sampleMeasure"));
     sampleEdit->setAccessibleName(QStringLiteral("mesure(s) de l'échantillon"));
     sampleEdit->setPlaceholderText(QStringLiteral("une ou plusieurs, séparées par « ; »"));
-    sampleMessage = NewText(group, "sampleMeasureMessage");
+    sampleMessage = NewTextLabel(group, "sampleMeasureMessage");
     QPalette refused = sampleMessage->palette();
     refused.setColor(QPalette::WindowText, QColor(170, 0, 0));
     sampleMessage->setPalette(refused);
-    auto *sampleRow = new QWidget(group);
-    auto *sampleLayout = new QHBoxLayout(sampleRow);
-    sampleLayout->setContentsMargins(0, 0, 0, 0);
-    sampleLayout->addWidget(sampleEdit, 1);
-    sampleLayout->addWidget(sampleMessage, 2);
-    dilutionCombo = NewCombo(group, "sampleDilution", QStringLiteral("dilution de l'échantillon"));
+    QWidget *sampleRow = EntryWithMessage(group, sampleEdit, sampleMessage);
+    dilutionCombo = NewListCombo(group, "sampleDilution",
+                                 QStringLiteral("dilution de l'échantillon"), ComboLetters);
     dilutionCombo->addItem(QStringLiteral("aucune"), false);
     dilutionCombo->addItem(QStringLiteral("pipette jaugée et fiole"), true);
-    pipetteCombo = NewCombo(group, "samplePipette", QStringLiteral("pipette de la dilution"));
-    sampleFlaskCombo = NewCombo(group, "sampleFlask", QStringLiteral("fiole de la dilution"));
-    dilutionMessage = NewText(group, "sampleDilutionMessage");
-    modelCombo = NewCombo(group, "model", QStringLiteral("modèle"));
+    pipetteCombo = NewListCombo(group, "samplePipette", QStringLiteral("pipette de la dilution"),
+                                ComboLetters);
+    sampleFlaskCombo =
+        NewListCombo(group, "sampleFlask", QStringLiteral("fiole de la dilution"), ComboLetters);
+    dilutionMessage = NewTextLabel(group, "sampleDilutionMessage");
+    modelCombo = NewListCombo(group, "model", QStringLiteral("modèle"), ComboLetters);
     modelCombo->addItem(QStringLiteral("affine : y = a + b·C"), int(FitModel::Affine));
     modelCombo->addItem(QStringLiteral("proportionnel : y = k·C"), int(FitModel::Proportional));
     referenceField = new NumberField(group, "referenceValue", AtLeastZero, true);
@@ -289,8 +250,10 @@ QGroupBox *CalibrationWindow::buildMeasures()
     bracketRow = new QWidget(group);
     auto *brackets = new QHBoxLayout(bracketRow);
     brackets->setContentsMargins(0, 0, 0, 0);
-    lowCombo = NewCombo(bracketRow, "bracketLow", QStringLiteral("tube plus clair"));
-    highCombo = NewCombo(bracketRow, "bracketHigh", QStringLiteral("tube plus foncé"));
+    lowCombo =
+        NewListCombo(bracketRow, "bracketLow", QStringLiteral("tube plus clair"), ComboLetters);
+    highCombo =
+        NewListCombo(bracketRow, "bracketHigh", QStringLiteral("tube plus foncé"), ComboLetters);
     brackets->addWidget(new QLabel(QStringLiteral("entre"), bracketRow));
     brackets->addWidget(lowCombo, 1);
     brackets->addWidget(new QLabel(QStringLiteral("et"), bracketRow));
@@ -319,15 +282,15 @@ QGroupBox *CalibrationWindow::buildResult()
 {
     auto *group = new QGroupBox(QStringLiteral("Droite d'étalonnage et concentration"));
     auto *layout = new QVBoxLayout(group);
-    fitLabel = NewText(group, "fitResult");
-    resultLabel = NewText(group, "sampleConcentration");
+    fitLabel = NewTextLabel(group, "fitResult");
+    resultLabel = NewTextLabel(group, "sampleConcentration");
     QFont strong = font();
     strong.setPixelSize(ResultFontPixels);
     strong.setBold(true);
     resultLabel->setFont(strong);
-    twoDigitsLabel = NewText(group, "twoDigits");
-    relativeLabel = NewText(group, "relativeUncertainty");
-    zLabel = NewText(group, "zScore");
+    twoDigitsLabel = NewTextLabel(group, "twoDigits");
+    relativeLabel = NewTextLabel(group, "relativeUncertainty");
+    zLabel = NewTextLabel(group, "zScore");
     warningsMemo = new QPlainTextEdit(group);
     warningsMemo->setObjectName(QStringLiteral("calibrationWarnings"));
     warningsMemo->setReadOnly(true);
@@ -352,7 +315,7 @@ QGroupBox *CalibrationWindow::buildSimulation()
     auto *group = new QGroupBox(QStringLiteral("Simulation de Monte-Carlo (rééchantillonnage)"));
     auto *layout = new QVBoxLayout(group);
     simulateButton = NewPushButton(group, "simulate", QStringLiteral("simuler"));
-    summaryLabel = NewText(group, "simulationSummary");
+    summaryLabel = NewTextLabel(group, "simulationSummary");
     histogram = new HistogramChart(group);
     histogram->setObjectName(QStringLiteral("histogram"));
     histogram->setAccessibleName(QStringLiteral("histogramme des tirages"));
@@ -442,7 +405,7 @@ void CalibrationWindow::plan()
     const std::optional<double> stock = Taken(stockField);
     const std::optional<double> lowest = Taken(lowestField);
     const std::optional<double> highest = Taken(highestField);
-    const std::optional<Glassware> flask = WithKey(flaskCombo->currentData().toString());
+    const std::optional<Glassware> flask = GlasswareWithKey(flaskCombo->currentData().toString());
     if (!stock || !lowest || !highest || !flask) {
         planMessage->setText(!flask ? QStringLiteral("Cochez au moins une fiole jaugée sur la "
                                                      "fiche de préparation.")
@@ -522,8 +485,10 @@ AssayInput CalibrationWindow::assayInput(const QList<TableRow> &rows,
         input.common << *m_stockError;
     input.sampleReadings = sampleReadings;
     if (dilutionCombo->currentData().toBool()) {
-        const std::optional<Glassware> pipette = WithKey(pipetteCombo->currentData().toString());
-        const std::optional<Glassware> flask = WithKey(sampleFlaskCombo->currentData().toString());
+        const std::optional<Glassware> pipette =
+            GlasswareWithKey(pipetteCombo->currentData().toString());
+        const std::optional<Glassware> flask =
+            GlasswareWithKey(sampleFlaskCombo->currentData().toString());
         if (pipette && flask && flask->millilitres > pipette->millilitres) {
             input.dilutionFactor = flask->millilitres / pipette->millilitres;
             input.dilution = GlasswareErrors(*flask, *pipette, m_equipment.use);

@@ -1,5 +1,19 @@
 #include "calibration/readingkinds.h"
 
+namespace {
+
+// The entry of a list for a named value; the first when none has it.
+template <typename Text, typename Value>
+const Text &EntryFor(const QList<Text> &entries, Value Text::*member, Value value)
+{
+    for (const Text &entry : entries)
+        if (entry.*member == value)
+            return entry;
+    return entries.first();
+}
+
+} // namespace
+
 const QList<ReadingKindText> &ReadingKinds()
 {
     static const QList<ReadingKindText> kinds = {
@@ -16,10 +30,7 @@ const QList<ReadingKindText> &ReadingKinds()
 
 const ReadingKindText &ReadingKindTextOf(ReadingKind kind)
 {
-    for (const ReadingKindText &text : ReadingKinds())
-        if (text.kind == kind)
-            return text;
-    return ReadingKinds().first();
+    return EntryFor(ReadingKinds(), &ReadingKindText::kind, kind);
 }
 
 const QList<CalibrationUnitText> &CalibrationUnits()
@@ -36,8 +47,5 @@ const QList<CalibrationUnitText> &CalibrationUnits()
 
 const CalibrationUnitText &CalibrationUnitTextOf(CalibrationUnit unit)
 {
-    for (const CalibrationUnitText &text : CalibrationUnits())
-        if (text.unit == unit)
-            return text;
-    return CalibrationUnits().first();
+    return EntryFor(CalibrationUnits(), &CalibrationUnitText::unit, unit);
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -87,6 +88,23 @@ bool HasWarning(const Assay &assay, const QString &part)
         if (warning.contains(part))
             return true;
     return false;
+}
+
+// From a 1,00·10⁻³ stock, from 1,0·10⁻⁴ to highest, into 50 mL flasks, with the glassware kept.
+PlanRequest RangeOf(double highest, int count, const std::function<bool(const Glassware &)> &keep)
+{
+    PlanRequest request;
+    request.stock = 1e-3;
+    request.lowest = 1e-4;
+    request.highest = highest;
+    request.count = count;
+    for (const Glassware &glassware : GlasswareTable()) {
+        if (keep(glassware))
+            request.atHand << glassware;
+        if (glassware.kind == GlassKind::Flask && glassware.millilitres == 50)
+            request.flask = glassware;
+    }
+    return request;
 }
 
 } // namespace
@@ -428,17 +446,8 @@ void CalibrationEngineTest::planFromGlassware()
     QFETCH(int, strategy);
     QFETCH(QStringList, relatives);
     QFETCH(QString, firstTool);
-    PlanRequest request;
-    request.stock = 1e-3;
-    request.lowest = 1e-4;
-    request.highest = 5e-4;
-    request.count = 5;
-    for (const Glassware &glassware : GlasswareTable()) {
-        if (glassware.usual)
-            request.atHand << glassware;
-        if (glassware.kind == GlassKind::Flask && glassware.millilitres == 50)
-            request.flask = glassware;
-    }
+    PlanRequest request =
+        RangeOf(5e-4, 5, [](const Glassware &glassware) { return glassware.usual; });
     request.strategy = PlanStrategy(strategy);
     const RangePlan plan = PlanRange(request);
     QVERIFY2(plan.problem.isEmpty(), qPrintable(plan.problem));
@@ -455,17 +464,11 @@ void CalibrationEngineTest::planFromGlassware()
 
 void CalibrationEngineTest::planThatCannotBeMade()
 {
-    PlanRequest request;
-    request.stock = 1e-3;
+    // One-mark pipettes only: 5,5 mL is neither one of them nor the sum of two.
+    PlanRequest request = RangeOf(4.3e-4, 4, [](const Glassware &glassware) {
+        return glassware.kind == GlassKind::Pipette && glassware.usual;
+    });
     request.lowest = 1.1e-4;
-    request.highest = 4.3e-4;
-    request.count = 4;
-    for (const Glassware &glassware : GlasswareTable()) {
-        if (glassware.kind == GlassKind::Pipette && glassware.usual)
-            request.atHand << glassware;
-        if (glassware.kind == GlassKind::Flask && glassware.millilitres == 50)
-            request.flask = glassware;
-    }
     const RangePlan nearest = PlanRange(request);
     QVERIFY(nearest.problem.contains(QStringLiteral("la plus proche")));
     QCOMPARE(nearest.standards.size(), 4);
