@@ -432,9 +432,9 @@ void CalibrationEngineTest::planFromGlassware_data()
     QTest::addColumn<QString>("firstTool");
     // 5 to 25 mL of the stock into 50 mL flasks, class A, tolerances only, as the domain notes
     // give them (to the hundredth of a percent).
-    QTest::newRow("burette 25 mL")
-        << int(PlanStrategy::Burette)
-        << QStringList{"0,35 %", "0,19 %", "0,13 %", "0,11 %", "0,10 %"} << "burette de 25 mL";
+    QTest::newRow("burette 25 mL") << int(PlanStrategy::Burette)
+                                   << QStringList{"0,35 %", "0,19 %", "0,13 %", "0,11 %", "0,10 %"}
+                                   << "burette de 25 mL, graduée au 0,05 mL";
     QTest::newRow("one-mark pipettes")
         << int(PlanStrategy::Pipettes)
         << QStringList{"0,19 %", "0,13 %", "0,12 %", "0,11 %", "0,10 %"}

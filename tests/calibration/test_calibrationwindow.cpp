@@ -1,7 +1,7 @@
 #include "guitest.h"
 
 #include "calculator/reportcommands.h"
-#include "runtime/navigation.h"
+#include "runtime/windowscroller.h"
 #include "runtime/zoom.h"
 
 #include <QApplication>
@@ -61,16 +61,12 @@ void FillTable(const QList<QPair<QString, QString>> &rows)
 void FillCadmium()
 {
     Choose(QStringLiteral("concentrationUnit"), QStringLiteral("mg/L"));
-    Choose(QStringLiteral("quantityKind"), QStringLiteral("absorbance A"));
-    Choose(QStringLiteral("model"), QStringLiteral("affine : y = a + b·C"));
-    Choose(QStringLiteral("sampleDilution"), QStringLiteral("aucune"));
     FillTable({{"0,1", "0,028; 0,029; 0,029"},
                {"0,3", "0,084; 0,083; 0,081"},
                {"0,5", "0,135; 0,131; 0,133"},
                {"0,7", "0,180; 0,181; 0,183"},
                {"0,9", "0,215; 0,230; 0,216"}});
     Type(Window(), QStringLiteral("sampleMeasure"), QStringLiteral("0,0712; 0,0716"));
-    Type(Window(), QStringLiteral("referenceValue"), QString());
 }
 
 bool Readable(const QString &text)
@@ -87,6 +83,7 @@ class TestCalibrationWindow : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void openedFromTheMainMenu();
     void menuButtonCoversNothing_data();
     void menuButtonCoversNothing();
@@ -109,6 +106,17 @@ void TestCalibrationWindow::initTestCase()
 {
     StartProgram();
     QVERIFY(Window());
+}
+
+// Every test starts from the window's defaults.
+void TestCalibrationWindow::init()
+{
+    Choose(QStringLiteral("concentrationUnit"), QStringLiteral("mol/L"));
+    Choose(QStringLiteral("quantityKind"), QStringLiteral("absorbance A"));
+    Choose(QStringLiteral("model"), QStringLiteral("affine : y = a + b·C"));
+    Choose(QStringLiteral("sampleDilution"), QStringLiteral("aucune"));
+    Choose(QStringLiteral("strategy"), QStringLiteral("pipettes jaugées et fioles"));
+    Type(Window(), QStringLiteral("referenceValue"), QString());
 }
 
 void TestCalibrationWindow::openedFromTheMainMenu()
@@ -141,7 +149,7 @@ void TestCalibrationWindow::menuButtonCoversNothing()
     QWidget *menu = TopLevel(QStringLiteral("Form4"));
     auto *button = Control<QPushButton>(menu, QStringLiteral("calibrationButton"));
     for (QWidget *other : menu->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (other != button && other->isVisibleTo(menu) && !other->objectName().isEmpty())
+        if (other != button && other->isVisibleTo(menu) && !WindowScroller::IsPart(other))
             QVERIFY2(!button->geometry().intersects(other->geometry()),
                      qPrintable(other->objectName()));
     QCOMPARE(button->geometry(), Zoomed(QRect(24, 14, 290, 44)));
@@ -219,7 +227,7 @@ void TestCalibrationWindow::dilutedSampleAndReference()
              QStringLiteral("C = (2,6 ± 0,2) mg·L⁻¹"));
     QVERIFY(Shown(QStringLiteral("twoDigits")).endsWith(QStringLiteral("(2,60 ± 0,18) mg·L⁻¹")));
     Type(Window(), QStringLiteral("referenceValue"), QStringLiteral("2,5"));
-    QVERIFY2(Shown(QStringLiteral("zScore")).startsWith(QStringLiteral("z = 0,57")),
+    QVERIFY2(Shown(QStringLiteral("zScore")).contains(QStringLiteral(" = 0,57 : compatible")),
              qPrintable(Shown(QStringLiteral("zScore"))));
     Choose(QStringLiteral("sampleDilution"), QStringLiteral("aucune"));
     QCOMPARE(Shown(QStringLiteral("sampleConcentration")),
@@ -245,8 +253,6 @@ void TestCalibrationWindow::proportionalModel()
     QCOMPARE(Shown(QStringLiteral("sampleConcentration")), QStringLiteral("—"));
     QVERIFY(
         Shown(QStringLiteral("calibrationWarnings")).contains(QStringLiteral("masse volumique")));
-    Choose(QStringLiteral("quantityKind"), QStringLiteral("absorbance A"));
-    Choose(QStringLiteral("model"), QStringLiteral("affine : y = a + b·C"));
 }
 
 void TestCalibrationWindow::planFillsTheTable()
@@ -261,7 +267,7 @@ void TestCalibrationWindow::planFillsTheTable()
     QTableWidget *table = Table();
     QCOMPARE(table->rowCount(), 5);
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("0,0001000"));
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("burette de 25 mL"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("burette de 25 mL, graduée au 0,05 mL"));
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("5"));
     QCOMPARE(table->item(4, 3)->text(), QStringLiteral("25"));
     QVERIFY(!(table->item(0, 2)->flags() & Qt::ItemIsEditable));
@@ -286,7 +292,6 @@ void TestCalibrationWindow::planFillsTheTable()
     QVERIFY(ShownText(Control(Window(), QStringLiteral("planMessage")))
                 .contains(QStringLiteral("plus concentrée")));
     QCOMPARE(table->rowCount(), 5);
-    Choose(QStringLiteral("strategy"), QStringLiteral("pipettes jaugées et fioles"));
 }
 
 void TestCalibrationWindow::typedConcentrationIsExact()
@@ -371,7 +376,6 @@ void TestCalibrationWindow::colourScale()
     Choose(QStringLiteral("bracketHigh"), QStringLiteral("plus foncé que le dernier tube"));
     QCOMPARE(Shown(QStringLiteral("sampleConcentration")), QStringLiteral("—"));
     QVERIFY(Shown(QStringLiteral("calibrationWarnings")).contains(QStringLiteral("diluer")));
-    Choose(QStringLiteral("quantityKind"), QStringLiteral("absorbance A"));
 }
 
 void TestCalibrationWindow::simulation()
