@@ -20,10 +20,13 @@ CalibrationTable::CalibrationTable(QWidget *parent)
 {
     setObjectName(QStringLiteral("calibrationTable"));
     setAccessibleName(QStringLiteral("tableau des étalons"));
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setStretchLastSection(true);
+    // The columns share the table's width, whatever the zoom level makes of it.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setHeaders(QStringLiteral("mol/L"), QStringLiteral("A"));
+    horizontalHeaderItem(ReadingsColumn)
+        ->setToolTip(QStringLiteral("Plusieurs mesures d'un même étalon, séparées par « ; », "
+                                    "comptent chacune comme un point."));
     for (int i = 0; i < 5; ++i)
         addRow();
     connect(this, &QTableWidget::itemChanged, this, &CalibrationTable::forgetPlan);
@@ -31,10 +34,17 @@ CalibrationTable::CalibrationTable(QWidget *parent)
 
 void CalibrationTable::setHeaders(const QString &unit, const QString &symbol)
 {
-    setHorizontalHeaderLabels({QStringLiteral("C (%1)").arg(unit),
-                               QStringLiteral("%1 (mesures ; séparées par « ; »)").arg(symbol),
-                               QStringLiteral("instrument"), QStringLiteral("volume prélevé (mL)"),
-                               QStringLiteral("u(C) (%1)").arg(unit)});
+    m_unit = unit;
+    m_symbol = symbol;
+    const QStringList texts{QStringLiteral("C (%1)").arg(unit),
+                            QStringLiteral("%1 mesuré(s)").arg(symbol),
+                            QStringLiteral("instrument"), QStringLiteral("prélevé (mL)"),
+                            QStringLiteral("u(C) (%1)").arg(unit)};
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (!horizontalHeaderItem(column))
+            setHorizontalHeaderItem(column, new QTableWidgetItem);
+        horizontalHeaderItem(column)->setText(texts[column]);
+    }
 }
 
 QTableWidgetItem *CalibrationTable::cell(int row, int column)
@@ -121,9 +131,7 @@ QList<TableRow> CalibrationTable::readRows()
 
 QString CalibrationTable::tabSeparated() const
 {
-    const auto header = [this](int column) { return horizontalHeaderItem(column)->text(); };
-    QStringList lines{header(ConcentrationColumn) + u'\t'
-                      + header(ReadingsColumn).section(QStringLiteral(" ("), 0, 0)};
+    QStringList lines{QStringLiteral("C (%1)\t%2").arg(m_unit, m_symbol)};
     for (int row = 0; row < rowCount(); ++row) {
         const QString concentration = item(row, ConcentrationColumn)
                                           ? item(row, ConcentrationColumn)->text().trimmed()

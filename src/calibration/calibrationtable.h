@@ -46,4 +46,7 @@ private:
     QTableWidgetItem *cell(int row, int column);
     void markCell(int row, int column, const QString &problem);
     void forgetPlan(QTableWidgetItem *item);
+
+    QString m_unit;
+    QString m_symbol;
 };

@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr QSize DesignSize{1180, 800};
+constexpr QSize DesignSize{1200, 900};
 constexpr int FontPixels = 13;
 constexpr int ResultFontPixels = 20;
 constexpr int ComboLetters = 14;
@@ -187,7 +187,7 @@ QGroupBox *CalibrationWindow::buildPlanning()
     protocolMemo->setObjectName(QStringLiteral("planProtocol"));
     protocolMemo->setReadOnly(true);
     protocolMemo->setAccessibleName(QStringLiteral("matériel et mode opératoire"));
-    protocolMemo->setMinimumHeight(QFontMetrics(font()).height() * 7);
+    protocolMemo->setFixedHeight(QFontMetrics(font()).height() * 6);
 
     form->addRow(QStringLiteral("solution mère :"), FieldRow(group, stockField));
     form->addRow(QStringLiteral("u(solution mère) :"), FieldRow(group, stockUncertaintyField));
@@ -295,7 +295,7 @@ QGroupBox *CalibrationWindow::buildResult()
     warningsMemo->setObjectName(QStringLiteral("calibrationWarnings"));
     warningsMemo->setReadOnly(true);
     warningsMemo->setAccessibleName(QStringLiteral("avertissements"));
-    warningsMemo->setMaximumHeight(QFontMetrics(font()).height() * 6);
+    warningsMemo->setFixedHeight(QFontMetrics(font()).height() * 4);
     budgetChart = new BudgetChart(group);
     budgetChart->setObjectName(QStringLiteral("calibrationBudget"));
     budgetChart->setAccessibleName(QStringLiteral("bilan des incertitudes"));
@@ -711,6 +711,11 @@ std::optional<LabReport> CalibrationWindow::report() const
     for (const QString &line : {m_shown.twoDigits, m_shown.relative, m_shown.z})
         if (!line.isEmpty() && line != QStringLiteral("—"))
             lines << line;
+    if (!m_shown.budget.isEmpty()) {
+        lines << QStringLiteral("Bilan des incertitudes :");
+        for (const BudgetBar &bar : m_shown.budget)
+            lines << QStringLiteral("- ") + BudgetBarText(bar);
+    }
     if (!m_shown.warnings.isEmpty()) {
         lines << QStringLiteral("Avertissements :");
         for (const QString &warning : m_shown.warnings)
