@@ -145,6 +145,24 @@ QString CalibrationTable::tabSeparated() const
     return lines.join(u'\n') + u'\n';
 }
 
+QStringList CalibrationTable::reportLines() const
+{
+    QStringList lines;
+    for (int row = -1; row < rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < ColumnCount; ++column) {
+            const QTableWidgetItem *cell =
+                row < 0 ? horizontalHeaderItem(column) : item(row, column);
+            cells << (cell ? cell->text().trimmed() : QString());
+        }
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        if (!cells.isEmpty())
+            lines << cells.join(QStringLiteral(" | "));
+    }
+    return lines;
+}
+
 void CalibrationTable::paste(const QString &clipboard)
 {
     const QList<QStringList> lines = PastedCells(clipboard);

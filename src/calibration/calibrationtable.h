@@ -36,6 +36,8 @@ public:
     bool planned(int row) const;
     // Every point (one line a reading) tab-separated, under a header.
     QString tabSeparated() const;
+    // The table as a report gives it: a line a row, its cells joined by " | ", under a header.
+    QStringList reportLines() const;
     // Fills from the current cell, adding rows as needed.
     void paste(const QString &clipboard);
 

@@ -695,8 +695,8 @@ std::optional<LabReport> CalibrationWindow::report() const
     datum(QStringLiteral("valeur de référence"), referenceField->edit()->text(), unit);
     QStringList &lines = report.account;
     lines << QStringLiteral("Gamme d'étalonnage (%1) :").arg(kindCombo->currentText());
-    for (const QString &line : table->tabSeparated().split(u'\n', Qt::SkipEmptyParts))
-        lines << QStringLiteral("  ") + QString(line).replace(u'\t', QStringLiteral(" | "));
+    for (const QString &line : table->reportLines())
+        lines << QStringLiteral("  ") + line;
     if (m_input.kind != ReadingKind::Tint)
         lines << QStringLiteral("Modèle : %1").arg(modelCombo->currentText());
     lines << m_shown.fit.split(u'\n');

@@ -10,9 +10,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 using namespace TestSupport;
 
@@ -401,9 +403,20 @@ void TestCalibrationWindow::labReport()
     commands->copyReport();
     const QString report = QApplication::clipboard()->text();
     QVERIFY2(report.startsWith(QStringLiteral("Gamme d'étalonnage\n")), qPrintable(report));
-    for (const QString part : {"0,1 | 0,028", "A = 0,0087 + 0,2410·C",
+    for (const QString part : {"0,1 | 0,028; 0,029; 0,029", "A = 0,0087 + 0,2410·C",
                                "Résultat : C = (0,26 ± 0,02) mg·L⁻¹", "0,0712; 0,0716"})
         QVERIFY2(report.contains(part), qPrintable(part));
+
+    // Printed on one A4 page with the chart: the PDF is written whole.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gamme.pdf"));
+    commands->setPdfPathChooser([&path](QWidget *, const QString &) { return path; });
+    commands->saveReportAsPdf();
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(pdfinfo.waitForFinished());
+    QVERIFY(QString::fromUtf8(pdfinfo.readAllStandardOutput())
+                .contains(QStringLiteral("Pages:           1")));
 }
 
 QTEST_MAIN(TestCalibrationWindow)
