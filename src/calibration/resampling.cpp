@@ -10,34 +10,38 @@ namespace {
 
 constexpr int ProgressStep = 10000;
 
-// The refit's slope and intercept from sums over the drawn readings; the concentrations' own
-// sums are the same at every draw.
-struct Refit
+// The refit's slope and intercept from the drawn readings, the concentrations' own sums being the
+// same at every draw: b = Σ(xᵢ − x̄)·yᵢ / Sxx (Σ(xᵢ − x̄) = 0), k = Σxᵢ·yᵢ / Σxᵢ².
+class Refit
 {
-    const LineFit &fit;
-    const QList<double> &x;
+public:
+    Refit(const LineFit &fit, const QList<double> &concentrations)
+        : m_fit(fit)
+    {
+        const double centre = fit.model == FitModel::Affine ? fit.meanX : 0;
+        for (const double x : concentrations)
+            m_weights.push_back((x - centre) / fit.sxx);
+    }
 
     // x0 read from y0 on the line through (x, y), or NaN when the slope is zero.
     double readBack(const std::vector<double> &y, double y0) const
     {
+        double slope = 0;
         double sumY = 0;
-        for (const double each : y)
-            sumY += each;
-        if (fit.model == FitModel::Proportional) {
-            double sxy = 0;
-            for (std::size_t i = 0; i < y.size(); ++i)
-                sxy += x[qsizetype(i)] * y[i];
-            const double k = sxy / fit.sxx;
-            return k != 0 ? y0 / k : std::nan("");
+        for (std::size_t i = 0; i < y.size(); ++i) {
+            slope += m_weights[i] * y[i];
+            sumY += y[i];
         }
-        const double meanY = sumY / double(y.size());
-        double sxy = 0;
-        for (std::size_t i = 0; i < y.size(); ++i)
-            sxy += (x[qsizetype(i)] - fit.meanX) * (y[i] - meanY);
-        const double b = sxy / fit.sxx;
-        const double a = meanY - b * fit.meanX;
-        return b != 0 ? (y0 - a) / b : std::nan("");
+        if (slope == 0)
+            return std::nan("");
+        const double intercept =
+            m_fit.model == FitModel::Affine ? sumY / double(y.size()) - slope * m_fit.meanX : 0;
+        return (y0 - intercept) / slope;
     }
+
+private:
+    const LineFit &m_fit;
+    std::vector<double> m_weights;
 };
 
 } // namespace
@@ -51,7 +55,7 @@ std::optional<SimulationSummary> Resample(const ResamplingInput &input, int draw
         return std::nullopt;
     draws = std::max(draws, 2);
     SeededDraws random(seed);
-    const Refit refit{fit, input.concentrations};
+    const Refit refit(fit, input.concentrations);
     std::vector<double> fitted;
     for (const double x : input.concentrations)
         fitted.push_back(fit.predicted(x));
@@ -66,8 +70,10 @@ std::optional<SimulationSummary> Resample(const ResamplingInput &input, int draw
                 y[i] = fitted[i] + fit.s * random.normal();
             const double y0 = input.y0 + sampleSpread * random.normal();
             double value = input.dilutionFactor * refit.readBack(y, y0);
-            for (const RelativeError &error : input.factors)
-                value *= std::pow(1 + random.error(error.law, error.width), error.exponent);
+            for (const RelativeError &error : input.factors) {
+                const double factor = 1 + random.error(error.law, error.width);
+                value = error.exponent < 0 ? value / factor : value * factor;
+            }
             if (std::isfinite(value))
                 values.push_back(value);
         }
