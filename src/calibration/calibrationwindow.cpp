@@ -105,6 +105,18 @@ QList<RelativeError> GlasswareErrors(const Glassware &flask, const Glassware &pi
     return errors;
 }
 
+// The material, then the numbered steps.
+QStringList ProtocolLines(const RangePlan &plan)
+{
+    QStringList lines{QStringLiteral("Matériel :")};
+    for (const QString &line : plan.material)
+        lines << QStringLiteral("- ") + line;
+    lines << QStringLiteral("Mode opératoire :");
+    for (qsizetype i = 0; i < plan.steps.size(); ++i)
+        lines << QStringLiteral("%1. %2").arg(i + 1).arg(plan.steps[i]);
+    return lines;
+}
+
 QList<BudgetBar> BudgetBarsOf(const QList<AssayBudgetLine> &budget)
 {
     QList<BudgetBar> bars;
@@ -431,13 +443,8 @@ void CalibrationWindow::plan()
     request.use = m_equipment.use;
     const RangePlan plan = PlanRange(request);
     planMessage->setText(plan.problem);
-    QStringList lines{QStringLiteral("Matériel :")};
-    for (const QString &line : plan.material)
-        lines << QStringLiteral("- ") + line;
-    lines << QString() << QStringLiteral("Mode opératoire :");
-    for (qsizetype i = 0; i < plan.steps.size(); ++i)
-        lines << QStringLiteral("%1. %2").arg(i + 1).arg(plan.steps[i]);
-    protocolMemo->setPlainText(plan.standards.isEmpty() ? QString() : lines.join(u'\n'));
+    protocolMemo->setPlainText(plan.standards.isEmpty() ? QString()
+                                                        : ProtocolLines(plan).join(u'\n'));
     if (plan.standards.isEmpty())
         return;
     m_plan = plan;
@@ -697,6 +704,8 @@ std::optional<LabReport> CalibrationWindow::report() const
     lines << QStringLiteral("Gamme d'étalonnage (%1) :").arg(kindCombo->currentText());
     for (const QString &line : table->reportLines())
         lines << QStringLiteral("  ") + line;
+    if (m_plan)
+        lines << QStringLiteral("Préparation de la gamme :") << ProtocolLines(*m_plan);
     if (m_input.kind != ReadingKind::Tint)
         lines << QStringLiteral("Modèle : %1").arg(modelCombo->currentText());
     lines << m_shown.fit.split(u'\n');

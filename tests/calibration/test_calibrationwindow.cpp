@@ -276,7 +276,8 @@ void TestCalibrationWindow::planFillsTheTable()
     const QString protocol = Shown(QStringLiteral("planProtocol"));
     QVERIFY2(protocol.contains(QStringLiteral("Matériel :\n- 5 fioles jaugées de 50 mL")),
              qPrintable(protocol));
-    QVERIFY(protocol.contains(QStringLiteral("\n1. ")));
+    QVERIFY(protocol.contains(
+        QStringLiteral("\nMode opératoire :\n1. Verser un peu de solution mère")));
 
     // Readings of a real lab: the stock's error (half a unit of "1,00e-3") joins the budget.
     const QStringList readings{"0,101", "0,205", "0,298", "0,405", "0,502"};
