@@ -131,6 +131,7 @@ private slots:
     void planFromGlassware_data();
     void planFromGlassware();
     void planThatCannotBeMade();
+    void successiveDilutionsChainTheirErrors();
 };
 
 void CalibrationEngineTest::cadmiumFit()
@@ -483,6 +484,26 @@ void CalibrationEngineTest::planThatCannotBeMade()
     const RangePlan noBurette = PlanRange(request);
     QVERIFY(noBurette.standards.isEmpty());
     QVERIFY(noBurette.problem.contains(QStringLiteral("cochez")));
+}
+
+void CalibrationEngineTest::successiveDilutionsChainTheirErrors()
+{
+    PlanRequest request =
+        RangeOf(5e-4, 5, [](const Glassware &glassware) { return glassware.usual; });
+    request.stockUncertainty = 0.005e-3;
+    request.strategy = PlanStrategy::SuccessiveDilutions;
+    const RangePlan plan = PlanRange(request);
+    QVERIFY2(plan.problem.isEmpty(), qPrintable(plan.problem));
+    QVERIFY(plan.correlated);
+    QCOMPARE(plan.standards.size(), 5);
+    // Each standard carries the errors of those it was made from: the least concentrated, made
+    // last, is the least well known.
+    for (qsizetype i = 1; i < plan.standards.size(); ++i)
+        QVERIFY(plan.standards[i - 1].uncertainty / plan.standards[i - 1].concentration
+                > plan.standards[i].uncertainty / plan.standards[i].concentration);
+    QVERIFY(plan.steps[1].contains(QStringLiteral("de la solution mère")));
+    QVERIFY(plan.steps[2].contains(QStringLiteral("de l'étalon 5")));
+    QVERIFY(plan.steps.join(u' ').contains(QStringLiteral("corrélés")));
 }
 
 QTEST_GUILESS_MAIN(CalibrationEngineTest)
