@@ -6,6 +6,7 @@
 #include "computeclicks.h"
 #include "plainprogram.h"
 #include "processrun.h"
+#include "resamplingtimes.h"
 #include "simulationtimes.h"
 #include "zoomsteps.h"
 
@@ -119,6 +120,9 @@ int RunParent()
                    .arg(timing.draws, 7)
                    .arg(timing.milliseconds, 6, 'f', 1);
     out << "  (goal: 10^5 draws well under 100 ms)\n";
+    out << QStringLiteral("one resampling of a calibration line of 10 points, 10^5 draws "
+                          "(median): %1 ms (goal: at most 50 ms)\n")
+               .arg(TimeCalibrationResampling(), 0, 'f', 1);
     return 0;
 }
 

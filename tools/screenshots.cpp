@@ -1,7 +1,7 @@
 // Renders every window of the program to PNG at the size it was drawn at, the calculators with a
-// worked example filled in, one calculator's help enlarged and one calculator at 200 % zoom. For
-// the README and for looking at the windows as a teacher would. Usage: tavorine_screenshots <output
-// folder>
+// worked example filled in (the calibration range with a real data set), one calculator's help
+// enlarged and one calculator at 200 % zoom. For the README and for looking at the windows as a
+// teacher would. Usage: tavorine_screenshots <output folder>
 #include "workedexamples.h"
 
 #include "app/startup.h"
@@ -9,8 +9,11 @@
 #include "runtime/zoom.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextStream>
 #include <QTimer>
 
@@ -37,6 +40,34 @@ bool SaveSheet(QWidget *window, const QDir &folder, const QString &name, QSize s
     });
     window->findChild<QPushButton *>(QStringLiteral("prepareButton"))->click();
     return saved;
+}
+
+// The calibration window on the cadmium assay of QUAM (five standards read three times, the
+// sample twice), simulated.
+QWidget *FillCalibration()
+{
+    QWidget *window = nullptr;
+    for (QWidget *each : QApplication::topLevelWidgets())
+        if (each->objectName() == u"calibrationWindow")
+            window = each;
+    if (!window)
+        return nullptr;
+    auto *unit = window->findChild<QComboBox *>(QStringLiteral("concentrationUnit"));
+    unit->setCurrentIndex(unit->findText(QStringLiteral("mg/L")));
+    const QList<QPair<QString, QString>> rows{{"0,1", "0,028; 0,029; 0,029"},
+                                              {"0,3", "0,084; 0,083; 0,081"},
+                                              {"0,5", "0,135; 0,131; 0,133"},
+                                              {"0,7", "0,180; 0,181; 0,183"},
+                                              {"0,9", "0,215; 0,230; 0,216"}};
+    auto *table = window->findChild<QTableWidget *>(QStringLiteral("calibrationTable"));
+    for (int row = 0; row < rows.size(); ++row) {
+        table->item(row, 0)->setText(rows[row].first);
+        table->item(row, 1)->setText(rows[row].second);
+    }
+    window->findChild<QLineEdit *>(QStringLiteral("sampleMeasure"))
+        ->setText(QStringLiteral("0,0712; 0,0716"));
+    window->findChild<QPushButton *>(QStringLiteral("simulate"))->click();
+    return window;
 }
 
 bool Save(QWidget *window, const QDir &folder, const QString &name)
@@ -80,6 +111,10 @@ int main(int argc, char *argv[])
         ok = Save(window, folder, name) && ok;
         pictured << example.window;
     }
+    if (QWidget *calibration = FillCalibration()) {
+        ok = Save(calibration, folder, calibration->objectName()) && ok;
+        pictured << calibration->objectName();
+    }
     for (QWidget *window : QApplication::topLevelWidgets())
         if (qobject_cast<Form *>(window) && !pictured.contains(window->objectName()))
             ok = Save(window, folder, window->objectName()) && ok;
@@ -109,6 +144,8 @@ int main(int argc, char *argv[])
         ok = Save(window, folder, QStringLiteral("Form3-200")) && ok;
         ok = SaveSheet(window, folder, QStringLiteral("Form3-sheet-200"), {1920, 1080}) && ok;
     }
+    if (QWidget *calibration = FillCalibration())
+        ok = Save(calibration, folder, QStringLiteral("calibrationWindow-200")) && ok;
     ResetZoom();
     return ok ? 0 : 1;
 }

@@ -74,6 +74,11 @@ MainMenu::MainMenu()
     QPushButton *quitButton =
         NewButton(this, "Button45", QStringLiteral("Quitter"), {653, 110, 84, 25}, Fonts::Plain19);
     ConnectClick(quitButton, this, &MainMenu::quit);
+    // Beyond the design, in the free space above the menu, after its controls in Tab order.
+    QPushButton *calibrationButton =
+        NewButton(this, "calibrationButton", QStringLiteral("gamme d'étalonnage"),
+                  {24, 14, 290, 44}, Fonts::Plain19);
+    ConnectClick(calibrationButton, [] { OpenWindow(WindowName::Calibration); });
 }
 
 void MainMenu::openConversions()

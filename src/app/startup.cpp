@@ -8,6 +8,7 @@
 #include "app/windowregistry.h"
 #include "app/windowsfonts.h"
 #include "balance/materialbalancewindow.h"
+#include "calibration/calibrationwindow.h"
 #include "conversions/conversionswindow.h"
 #include "molar/elementtable.h"
 #include "molar/molarmasswindow.h"
@@ -60,6 +61,8 @@ QDialog *WindowNamed(WindowName name)
         return windows.conversions;
     case WindowName::MaterialBalance:
         return windows.materialBalance;
+    case WindowName::Calibration:
+        return windows.calibration;
     }
     return nullptr;
 }
@@ -113,6 +116,8 @@ void StartUp()
     windows.quantityHelp = new QuantityHelpWindow;
     windows.materialBalance = new MaterialBalanceWindow;
     windows.concentrationHelp = new ConcentrationHelpWindow;
+    // Beyond the design's twelve: the calibration range, on the lab's shared glassware.
+    windows.calibration = new CalibrationWindow(windows.equipment);
 
     // Each calculator tab writes its help text and its account into the memo of its page in
     // the help window that its "aide" button opens.

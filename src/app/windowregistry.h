@@ -3,6 +3,7 @@
 #include "preparation/labequipment.h"
 
 class AboutBox;
+class CalibrationWindow;
 class CommercialSolutionWindow;
 class ConcentrationHelpWindow;
 class ConcentrationWindow;
@@ -31,6 +32,7 @@ struct WindowRegistry
     QuantityHelpWindow *quantityHelp = nullptr;
     MaterialBalanceWindow *materialBalance = nullptr;
     ConcentrationHelpWindow *concentrationHelp = nullptr;
+    CalibrationWindow *calibration = nullptr;
     // The lab's glassware and balance, which the solution windows' preparation sheets share.
     LabEquipment equipment = UsualEquipment();
 };

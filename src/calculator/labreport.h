@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/budgetchart.h"
+#include "controls/calibrationchart.h"
 #include "numbers/written.h"
 
 #include <QDate>
@@ -63,6 +64,8 @@ struct LabReport
     QStringList account;
     // Once the preparation sheet was opened on this computation.
     std::optional<ReportPreparation> preparation = {};
+    // A calibration range's line, drawn on the printed page below the text.
+    std::optional<CalibrationPlot> calibrationChart = {};
 
     friend bool operator==(const LabReport &, const LabReport &) = default;
 };

@@ -44,7 +44,10 @@ bool DrawReportPage(QPagedPaintDevice *device, const LabReport &report, QDate da
     document.setHtml(LabReportHtml(report, date, false));
     QFont chartFont = font;
     chartFont.setPixelSize(qRound(FontPoints * device->logicalDpiY() / 72.0));
-    const qreal chartHeight = budget.isEmpty() ? 0 : BudgetChartHeight(chartFont, budget.size());
+    const qreal budgetHeight = budget.isEmpty() ? 0 : BudgetChartHeight(chartFont, budget.size());
+    // A calibration line takes a third of the page's height.
+    const qreal lineHeight = report.calibrationChart ? device->height() / 3.0 : 0;
+    const qreal chartHeight = budgetHeight + lineHeight;
 
     // A long account is drawn smaller rather than cut or carried over to a second page: the
     // lines are laid out wider by as much as they are then shrunk, so they still fill the width.
@@ -64,8 +67,15 @@ bool DrawReportPage(QPagedPaintDevice *device, const LabReport &report, QDate da
     if (!budget.isEmpty()) {
         painter.setFont(chartFont);
         PaintBudgetChart(painter,
-                         QRectF(0, document.size().height(), page.width() / scale, chartHeight),
+                         QRectF(0, document.size().height(), page.width() / scale, budgetHeight),
                          budget);
+    }
+    if (report.calibrationChart) {
+        painter.setFont(chartFont);
+        PaintCalibrationChart(
+            painter,
+            QRectF(0, document.size().height() + budgetHeight, page.width() / scale, lineHeight),
+            *report.calibrationChart);
     }
     return painter.end();
 }

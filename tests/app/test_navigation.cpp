@@ -90,8 +90,14 @@ void TestNavigation::unboundOpenersOpenTheirWindows()
     QWidget *balance = OpenModal([menu] { menu->openMaterialBalance(); });
     QVERIFY(balance);
     QCOMPARE(balance->objectName(), QStringLiteral("Form11"));
-    // Only the six menu buttons, "à propos" and "Quitter" are on the main menu.
-    QCOMPARE(menu->findChildren<QPushButton *>().size(), 8);
+    // The conversions and the balance have no button: the main menu holds the six menu buttons,
+    // "à propos", "Quitter" and the calibration range's button.
+    QStringList buttons;
+    for (const QPushButton *button : menu->findChildren<QPushButton *>())
+        buttons << button->objectName();
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"Button1", "Button2", "Button42", "Button43", "Button44",
+                                   "Button45", "Button46", "Button47", "calibrationButton"}));
 }
 
 void TestNavigation::windowKeepsWhatItHolds()
