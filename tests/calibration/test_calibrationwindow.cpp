@@ -223,9 +223,9 @@ void TestCalibrationWindow::cadmiumRead()
 void TestCalibrationWindow::dilutedSampleAndReference()
 {
     FillCadmium();
-    Choose(QStringLiteral("sampleDilution"), QStringLiteral("pipette jaugée et fiole"));
-    Choose(QStringLiteral("samplePipette"), QStringLiteral("pipette jaugée de 10 mL"));
-    Choose(QStringLiteral("sampleFlask"), QStringLiteral("fiole jaugée de 100 mL"));
+    Choose(QStringLiteral("sampleDilution"), QStringLiteral("pipette jaugée et fiole jaugée"));
+    Choose(QStringLiteral("samplePipette"), QStringLiteral("pipette 10 mL"));
+    Choose(QStringLiteral("sampleFlask"), QStringLiteral("fiole 100 mL"));
     QCOMPARE(Shown(QStringLiteral("sampleConcentration")),
              QStringLiteral("C = (2,6 ± 0,2) mg·L⁻¹"));
     QVERIFY(Shown(QStringLiteral("twoDigits")).endsWith(QStringLiteral("(2,60 ± 0,18) mg·L⁻¹")));
