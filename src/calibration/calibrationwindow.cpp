@@ -40,6 +40,8 @@ constexpr QSize DesignSize{1200, 900};
 constexpr int FontPixels = 13;
 constexpr int ResultFontPixels = 20;
 constexpr int ComboLetters = 14;
+// The three drop-down lists of the sample's dilution share one row.
+constexpr int DilutionComboLetters = 8;
 constexpr double DefaultFlaskMillilitres = 50;
 constexpr int FewestStandards = 2;
 constexpr int MostStandards = 12;
@@ -71,14 +73,24 @@ QString AtLeastZero(double value)
     return value >= 0 ? QString() : QStringLiteral("Saisissez un nombre positif ou nul.");
 }
 
+// "pipette 10 mL", "fiole 100 mL": the sample's dilution in one row.
+QString ShortGlasswareName(const Glassware &glassware)
+{
+    return QStringLiteral("%1 %2 mL")
+        .arg(glassware.kind == GlassKind::Pipette ? QStringLiteral("pipette")
+                                                  : QStringLiteral("fiole"),
+             ShortestFrench(glassware.millilitres));
+}
+
 // Fills a combo with glassware, its key as each item's data, keeping the choice when it is still
 // there, otherwise the preferred volume's.
-void FillGlassware(QComboBox *combo, const QList<Glassware> &glassware, double preferred)
+void FillGlassware(QComboBox *combo, const QList<Glassware> &glassware, double preferred,
+                   QString (*nameOf)(const Glassware &))
 {
     const QString chosen = combo->currentData().toString();
     combo->clear();
     for (const Glassware &each : glassware)
-        combo->addItem(each.name(), each.key());
+        combo->addItem(nameOf(each), each.key());
     int index = combo->findData(chosen);
     for (qsizetype i = 0; index < 0 && i < glassware.size(); ++i)
         if (SameVolume(glassware[i].millilitres, preferred))
@@ -246,13 +258,13 @@ QGroupBox *CalibrationWindow::buildMeasures()
     sampleMessage->setPalette(refused);
     QWidget *sampleRow = EntryWithMessage(group, sampleEdit, sampleMessage);
     dilutionCombo = NewListCombo(group, "sampleDilution",
-                                 QStringLiteral("dilution de l'échantillon"), ComboLetters);
+                                 QStringLiteral("dilution de l'échantillon"), DilutionComboLetters);
     dilutionCombo->addItem(QStringLiteral("aucune"), false);
-    dilutionCombo->addItem(QStringLiteral("pipette jaugée et fiole"), true);
+    dilutionCombo->addItem(QStringLiteral("pipette jaugée et fiole jaugée"), true);
     pipetteCombo = NewListCombo(group, "samplePipette", QStringLiteral("pipette de la dilution"),
-                                ComboLetters);
-    sampleFlaskCombo =
-        NewListCombo(group, "sampleFlask", QStringLiteral("fiole de la dilution"), ComboLetters);
+                                DilutionComboLetters);
+    sampleFlaskCombo = NewListCombo(group, "sampleFlask", QStringLiteral("fiole de la dilution"),
+                                    DilutionComboLetters);
     dilutionMessage = NewTextLabel(group, "sampleDilutionMessage");
     modelCombo = NewListCombo(group, "model", QStringLiteral("modèle"), ComboLetters);
     modelCombo->addItem(QStringLiteral("affine : y = a + b·C"), int(FitModel::Affine));
@@ -390,9 +402,11 @@ void CalibrationWindow::placeScroll()
 void CalibrationWindow::fillGlassware()
 {
     m_filling = true;
-    FillGlassware(flaskCombo, AtHand(m_equipment, GlassKind::Flask), DefaultFlaskMillilitres);
-    FillGlassware(pipetteCombo, AtHand(m_equipment, GlassKind::Pipette), 10);
-    FillGlassware(sampleFlaskCombo, AtHand(m_equipment, GlassKind::Flask), 100);
+    const auto fullName = [](const Glassware &glassware) { return glassware.name(); };
+    FillGlassware(flaskCombo, AtHand(m_equipment, GlassKind::Flask), DefaultFlaskMillilitres,
+                  fullName);
+    FillGlassware(pipetteCombo, AtHand(m_equipment, GlassKind::Pipette), 10, ShortGlasswareName);
+    FillGlassware(sampleFlaskCombo, AtHand(m_equipment, GlassKind::Flask), 100, ShortGlasswareName);
     m_filling = false;
     refresh();
 }
@@ -535,6 +549,7 @@ void CalibrationWindow::refresh()
                              : diluted ? QStringLiteral("facteur de dilution F = %1")
                                              .arg(FrenchNumber(m_input.dilutionFactor, 4))
                                        : QString());
+    dilutionMessage->setVisible(diluted);
     const Assay assay = AssayOf(m_input);
     m_assay = assay;
     showAssay(assay);

@@ -102,6 +102,7 @@ private slots:
     void colourScale();
     void simulation();
     void labReport();
+    void calculatorKeys();
 };
 
 void TestCalibrationWindow::initTestCase()
@@ -222,9 +223,9 @@ void TestCalibrationWindow::cadmiumRead()
 void TestCalibrationWindow::dilutedSampleAndReference()
 {
     FillCadmium();
-    Choose(QStringLiteral("sampleDilution"), QStringLiteral("pipette jaugée et fiole"));
-    Choose(QStringLiteral("samplePipette"), QStringLiteral("pipette jaugée de 10 mL"));
-    Choose(QStringLiteral("sampleFlask"), QStringLiteral("fiole jaugée de 100 mL"));
+    Choose(QStringLiteral("sampleDilution"), QStringLiteral("pipette jaugée et fiole jaugée"));
+    Choose(QStringLiteral("samplePipette"), QStringLiteral("pipette 10 mL"));
+    Choose(QStringLiteral("sampleFlask"), QStringLiteral("fiole 100 mL"));
     QCOMPARE(Shown(QStringLiteral("sampleConcentration")),
              QStringLiteral("C = (2,6 ± 0,2) mg·L⁻¹"));
     QVERIFY(Shown(QStringLiteral("twoDigits")).endsWith(QStringLiteral("(2,60 ± 0,18) mg·L⁻¹")));
@@ -418,6 +419,26 @@ void TestCalibrationWindow::labReport()
     QVERIFY(pdfinfo.waitForFinished());
     QVERIFY(QString::fromUtf8(pdfinfo.readAllStandardOutput())
                 .contains(QStringLiteral("Pages:           1")));
+}
+
+// Ctrl+Shift+C copies the report and F1 shows the help, wherever the cursor is in the window.
+void TestCalibrationWindow::calculatorKeys()
+{
+    FillCadmium();
+    MessageLog log;
+    OpenModal([] { Click(TopLevel(QStringLiteral("Form4")), QStringLiteral("calibrationButton")); },
+              [](QWidget *window) {
+                  QWidget *entry = Control(window, QStringLiteral("sampleMeasure"));
+                  entry->setFocus();
+                  QApplication::clipboard()->clear();
+                  QTest::keyClick(entry, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+                  QVERIFY(QApplication::clipboard()->text().startsWith(
+                      QStringLiteral("Gamme d'étalonnage\n")));
+                  QTest::keyClick(entry, Qt::Key_F1);
+              });
+    QCOMPARE(log.messages.size(), 1);
+    QVERIFY(log.messages.first().text.startsWith(QStringLiteral("Gamme d'étalonnage\n")));
+    QCOMPARE(log.messages.first().icon, QMessageBox::Information);
 }
 
 QTEST_MAIN(TestCalibrationWindow)
