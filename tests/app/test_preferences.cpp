@@ -75,7 +75,6 @@ void TestPreferences::initTestCase()
 {
     // The program's own settings file, in a folder of this test: the user's is never read.
     QVERIFY(m_settingsFolder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
     QVERIFY(QDir(m_settingsFolder.path()).mkpath(QStringLiteral("tavorine")));
     WriteFile(m_settingsFolder.filePath(QStringLiteral("tavorine/tavorine.conf")),
               "[equipment]\nclass=B\ndraws=1000\nglassware=flask-250 pipette-10\n"
@@ -213,7 +212,7 @@ void TestPreferences::settingsFiles()
 
 void TestPreferences::startUpTakesWhatTheLastRunLeft()
 {
-    StartProgram();
+    StartProgram(m_settingsFolder.path());
     QCOMPARE(ZoomPercent(), 150);
     const LabEquipment &equipment = Windows().equipment;
     QCOMPARE(equipment.use.glassClass, GlassClass::B);
@@ -247,7 +246,7 @@ void TestPreferences::shelfTicksTheUsualSetAgain()
 // to this test's folder.
 void TestPreferences::endingTheProgramWritesWhatItHas()
 {
-    StartProgram();
+    StartProgram(m_settingsFolder.path());
     SetZoomPercent(125);
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();

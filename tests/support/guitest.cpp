@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QPointer>
 #include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace TestSupport {
@@ -33,11 +35,16 @@ constexpr int WatchdogTicks = 500; // five seconds
 
 } // namespace
 
-void StartProgram()
+void StartProgram(const QString &settingsFolder)
 {
     static bool started = false;
     if (!started) {
         started = true;
+        // The settings the program reads at start and writes when its event loop ends, in a
+        // folder of this process: each run starts from the defaults and no user's are touched.
+        static QTemporaryDir fresh;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           settingsFolder.isEmpty() ? fresh.path() : settingsFolder);
         StartUp();
     }
 }

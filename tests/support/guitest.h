@@ -12,8 +12,9 @@
 // Helpers for tests that drive the program's windows in process.
 namespace TestSupport {
 
-// Starts the whole program once in this test process (element table, title, twelve windows).
-void StartProgram();
+// Starts the whole program once in this test process (element table, title, twelve windows),
+// its settings in settingsFolder or, by default, in a new empty folder of the process.
+void StartProgram(const QString &settingsFolder = {});
 
 // The top-level window with this objectName (for instance "Form2"), or nullptr.
 QWidget *TopLevel(const QString &objectName);
