@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
@@ -91,6 +92,25 @@ int main(int argc, char *argv[])
         window->findChild<QPushButton *>(QStringLiteral("Button3"))->click();
         ok = Save(window, folder, QStringLiteral("Form2-aide")) && ok;
         window->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+    }
+
+    // A pupil answering the second exercise of a series with the density forgotten, as the
+    // README shows it, at the drawn size and at 200 %.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != u"practiceWindow")
+            continue;
+        auto *code = window->findChild<QLineEdit *>(QStringLiteral("seriesCode"));
+        code->setText(QStringLiteral("30ZZ-0C1S-K"));
+        emit code->returnPressed();
+        window->findChild<QPushButton *>(QStringLiteral("nextExercise"))->click();
+        window->findChild<QLineEdit *>(QStringLiteral("answerEdit"))
+            ->setText(QStringLiteral("5,7"));
+        window->findChild<QLineEdit *>(QStringLiteral("unitEdit"))->setText(QStringLiteral("mL"));
+        window->findChild<QPushButton *>(QStringLiteral("checkAnswer"))->click();
+        ok = Save(window, folder, QStringLiteral("practiceWindow-answer")) && ok;
+        SetZoomPercent(200);
+        ok = Save(window, folder, QStringLiteral("practiceWindow-answer-200")) && ok;
+        ResetZoom();
     }
 
     // The preparation sheets of the solution windows, on their worked examples.

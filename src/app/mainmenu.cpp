@@ -74,6 +74,10 @@ MainMenu::MainMenu()
     QPushButton *quitButton =
         NewButton(this, "Button45", QStringLiteral("Quitter"), {653, 110, 84, 25}, Fonts::Plain19);
     ConnectClick(quitButton, this, &MainMenu::quit);
+    // Beyond the menu's own buttons, in the free space above its group, last in Tab order.
+    QPushButton *practiceButton = NewButton(this, "practiceButton", QStringLiteral("s'entraîner"),
+                                            {335, 14, 290, 44}, Fonts::Plain19);
+    ConnectClick(practiceButton, [] { OpenWindow(WindowName::Practice); });
 }
 
 void MainMenu::openConversions()

@@ -10,6 +10,7 @@
 #include "conversions/conversionswindow.h"
 #include "molar/elementtable.h"
 #include "molar/molarmasswindow.h"
+#include "practice/practicewindow.h"
 #include "quantities/concentrationhelpwindow.h"
 #include "quantities/concentrationwindow.h"
 #include "quantities/quantityhelpwindow.h"
@@ -57,6 +58,8 @@ QDialog *WindowNamed(WindowName name)
         return windows.conversions;
     case WindowName::MaterialBalance:
         return windows.materialBalance;
+    case WindowName::Practice:
+        return windows.practice;
     }
     return nullptr;
 }
@@ -98,6 +101,7 @@ void StartUp()
     windows.quantityHelp = new QuantityHelpWindow;
     windows.materialBalance = new MaterialBalanceWindow;
     windows.concentrationHelp = new ConcentrationHelpWindow;
+    windows.practice = new PracticeWindow;
 
     // Each calculator tab writes its help text and its account into the memo of its page in
     // the help window that its "aide" button opens.

@@ -11,6 +11,7 @@ class DilutionWindow;
 class MainMenu;
 class MaterialBalanceWindow;
 class MolarMassWindow;
+class PracticeWindow;
 class QuantityHelpWindow;
 class QuantityWindow;
 class SolidSoluteWindow;
@@ -31,6 +32,7 @@ struct WindowRegistry
     QuantityHelpWindow *quantityHelp = nullptr;
     MaterialBalanceWindow *materialBalance = nullptr;
     ConcentrationHelpWindow *concentrationHelp = nullptr;
+    PracticeWindow *practice = nullptr;
     // The lab's glassware and balance, which the solution windows' preparation sheets share.
     LabEquipment equipment = UsualEquipment();
 };

@@ -17,6 +17,7 @@ enum class WindowName
     About,
     Conversions,
     MaterialBalance,
+    Practice,
 };
 
 using WindowOpener = std::function<void(WindowName)>;
