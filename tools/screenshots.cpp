@@ -5,15 +5,21 @@
 #include "workedexamples.h"
 
 #include "app/startup.h"
+#include "practice/practiceoutput.h"
+#include "practice/seriescode.h"
+#include "practice/seriessheets.h"
 #include "runtime/form.h"
 #include "runtime/zoom.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
+
+#include <variant>
 
 namespace {
 
@@ -111,6 +117,27 @@ int main(int argc, char *argv[])
         SetZoomPercent(200);
         ok = Save(window, folder, QStringLiteral("practiceWindow-answer-200")) && ok;
         ResetZoom();
+        // The longest statement: an uncertainty, answered with the tolerance taken for u.
+        for (int step = 0; step < 2; ++step)
+            window->findChild<QPushButton *>(QStringLiteral("nextExercise"))->click();
+        window->findChild<QLineEdit *>(QStringLiteral("answerEdit"))
+            ->setText(QStringLiteral("5,9×10^-5"));
+        window->findChild<QLineEdit *>(QStringLiteral("unitEdit"))
+            ->setText(QStringLiteral("mol/L"));
+        window->findChild<QPushButton *>(QStringLiteral("checkAnswer"))->click();
+        ok = Save(window, folder, QStringLiteral("practiceWindow-uncertainty")) && ok;
+    }
+    // The teacher's sheets of that series for two pupils, and its key.
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = folder.filePath(QStringLiteral("practice-sheets.pdf"));
+        printer.setOutputFileName(path);
+        const auto code = std::get<SeriesCode>(ReadSeriesCode(QStringLiteral("30ZZ-0C1S-K")));
+        const bool printed = PrintHtml(printer, SeriesSheetsHtml(code, 2));
+        QTextStream(printed ? stdout : stderr)
+            << (printed ? "wrote " : "cannot write ") << path << '\n';
+        ok = printed && ok;
     }
 
     // The preparation sheets of the solution windows, on their worked examples.

@@ -420,7 +420,8 @@ std::optional<SeriesExercise> Uncertainty(Generator &g)
                      .arg(ShortestFrench(HalfUnitOfLastDigit(stock).value_or(0)), a0.typed, a.typed)
               << QStringLiteral("u(C)/C = √((u(C0)/C0)² + (u(V0)/V0)² + (u(V)/V)²) = %1.")
                      .arg(PercentText(p.relative, 3))
-              << QStringLiteral("u(C) = C × u(C)/C = %1 mol/L ; on écrit %2.")
+              << QStringLiteral(
+                     "u(C) = C × u(C)/C = %1 mol/L ; avec u arrondie par excès à un chiffre : %2.")
                      .arg(Step(p.uncertainty, d),
                           ResultText(QStringLiteral("C"), RoundResult(p.value, p.uncertainty),
                                      QStringLiteral("mol/L")));

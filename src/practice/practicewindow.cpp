@@ -70,7 +70,7 @@ const QString NoSeries = QStringLiteral("Aucune série : cliquez sur « nouvelle
 } // namespace
 
 PracticeWindow::PracticeWindow(SavePathChooser chooseSavePath, PrinterChooser choosePrinter)
-    : Form(QStringLiteral("practiceWindow"), QStringLiteral("S'entraîner"), QSize(800, 600))
+    : Form(QStringLiteral("practiceWindow"), QStringLiteral("S'entraîner"), QSize(800, 640))
     , m_chooseSavePath(std::move(chooseSavePath))
     , m_choosePrinter(std::move(choosePrinter))
 {
@@ -107,15 +107,15 @@ PracticeWindow::PracticeWindow(SavePathChooser chooseSavePath, PrinterChooser ch
              Fonts::Plain16);
     m_pupil = NewSpinBox(this, "pupilNumber", {216, 384, 80, 28}, 0, MaxPupil, 0);
     QPushButton *printButton = NewButton(this, "printSeries", QStringLiteral("imprimer la série…"),
-                                         {16, 430, 280, 32}, Fonts::Plain16);
+                                         {16, 470, 280, 32}, Fonts::Plain16);
     QPushButton *moodleButton =
-        NewButton(this, "exportMoodle", QStringLiteral("exporter pour Moodle…"), {16, 468, 280, 32},
+        NewButton(this, "exportMoodle", QStringLiteral("exporter pour Moodle…"), {16, 508, 280, 32},
                   Fonts::Plain16);
     QPushButton *giftButton = NewButton(this, "exportGift", QStringLiteral("exporter en GIFT…"),
-                                        {16, 506, 280, 32}, Fonts::Plain16);
+                                        {16, 546, 280, 32}, Fonts::Plain16);
     QPushButton *quitButton =
-        NewQuitButton(this, this, "quitButton", {16, 556, 100, 30}, Fonts::Plain16);
-    m_score = NewTextBox(this, "score", {132, 560, 164, 26}, false);
+        NewQuitButton(this, this, "quitButton", {16, 596, 100, 30}, Fonts::Plain16);
+    m_score = NewTextBox(this, "score", {132, 600, 164, 26}, false);
 
     // The exercise shown and the pupil's answer.
     m_index = NewTextBox(this, "exerciseIndex", {316, 14, 200, 26}, false);
@@ -124,19 +124,20 @@ PracticeWindow::PracticeWindow(SavePathChooser chooseSavePath, PrinterChooser ch
                                             {580, 10, 100, 30}, Fonts::Plain16);
     QPushButton *nextButton = NewButton(this, "nextExercise", QStringLiteral("suivant"),
                                         {688, 10, 96, 30}, Fonts::Plain16);
-    m_statement = NewTextBox(this, "statement", {316, 48, 468, 150}, true);
-    NewLabel(this, "answerLabel", QStringLiteral("réponse :"), {316, 214}, Fonts::Plain16);
-    m_answer = NewEdit(this, "answerEdit", {}, {400, 208, 180, 30}, Fonts::Plain16);
-    NewLabel(this, "unitLabel", QStringLiteral("unité :"), {594, 214}, Fonts::Plain16);
-    m_unit = NewEdit(this, "unitEdit", {}, {654, 208, 130, 30}, Fonts::Plain16);
+    m_statement = NewTextBox(this, "statement", {316, 48, 468, 180}, true);
+    NewLabel(this, "answerLabel", QStringLiteral("réponse :"), {316, 244}, Fonts::Plain16);
+    m_answer = NewEdit(this, "answerEdit", {}, {400, 238, 180, 30}, Fonts::Plain16);
+    NewLabel(this, "unitLabel", QStringLiteral("unité :"), {594, 244}, Fonts::Plain16);
+    m_unit = NewEdit(this, "unitEdit", {}, {654, 238, 130, 30}, Fonts::Plain16);
     QPushButton *checkButton = NewButton(this, "checkAnswer", QStringLiteral("vérifier la réponse"),
-                                         {316, 248, 230, 34}, Fonts::Bold16);
+                                         {316, 278, 230, 34}, Fonts::Bold16);
     QPushButton *solutionButton =
-        NewButton(this, "showSolution", QStringLiteral("voir la solution"), {554, 248, 230, 34},
+        NewButton(this, "showSolution", QStringLiteral("voir la solution"), {554, 278, 230, 34},
                   Fonts::Plain16);
-    m_verdict = NewTextBox(this, "verdict", {316, 292, 468, 128}, true);
-    m_solution = NewMemo(this, "solution", {316, 430, 468, 156}, Fonts::Plain16);
+    m_verdict = NewTextBox(this, "verdict", {316, 322, 468, 130}, true);
+    m_solution = NewMemo(this, "solution", {316, 462, 468, 162}, Fonts::Plain16);
     m_solution->setReadOnly(true);
+    m_solution->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     ConnectClicks<PracticeWindow>(this, {
                                             {newSeriesButton, &PracticeWindow::drawSeries},

@@ -90,8 +90,8 @@ void TestNavigation::unboundOpenersOpenTheirWindows()
     QWidget *balance = OpenModal([menu] { menu->openMaterialBalance(); });
     QVERIFY(balance);
     QCOMPARE(balance->objectName(), QStringLiteral("Form11"));
-    // Only the six menu buttons, "à propos" and "Quitter" are on the main menu.
-    QCOMPARE(menu->findChildren<QPushButton *>().size(), 8);
+    // Only the six menu buttons, "à propos", "Quitter" and "s'entraîner" are on the main menu.
+    QCOMPARE(menu->findChildren<QPushButton *>().size(), 9);
 }
 
 void TestNavigation::windowKeepsWhatItHolds()
