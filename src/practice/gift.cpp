@@ -19,11 +19,6 @@ QString Escaped(const QString &text)
     return escaped;
 }
 
-QString Html(const QString &text)
-{
-    return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
-
 } // namespace
 
 QString GiftOf(const QString &code, int pupils)
@@ -40,7 +35,7 @@ QString GiftOf(const QString &code, int pupils)
                 QStringLiteral("::%1::[html]%2{#\n")
                     .arg(
                         Escaped(question.name),
-                        Escaped(Html(
+                        Escaped(HtmlParagraph(
                             question.statement
                             + QStringLiteral(" Réponse en %1.").arg(question.units.first().name))));
             for (const QuizAnswer &answer : question.answers)

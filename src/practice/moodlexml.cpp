@@ -20,20 +20,16 @@ void WriteText(QXmlStreamWriter &xml, const QString &element, const QString &tex
     xml.writeEndElement();
 }
 
-QString Paragraph(const QString &text)
-{
-    return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
-
 QString Instructions(const QuizQuestion &question)
 {
     QStringList names;
     for (const QuizUnit &unit : question.units)
         names << unit.name;
-    return Paragraph(QStringLiteral("Tapez le nombre puis l'unité, par exemple 2,50 %1 ; une "
-                                    "puissance de dix s'écrit 2,5E-3 ou 2,5×10^-3. Unités lues : "
-                                    "%2 (sans point ni espace : g/L et non g.L-1).")
-                         .arg(question.units.first().name, names.join(QStringLiteral(", "))));
+    return HtmlParagraph(
+        QStringLiteral("Tapez le nombre puis l'unité, par exemple 2,50 %1 ; une "
+                       "puissance de dix s'écrit 2,5E-3 ou 2,5×10^-3. Unités lues : "
+                       "%2 (sans point ni espace : g/L et non g.L-1).")
+            .arg(question.units.first().name, names.join(QStringLiteral(", "))));
 }
 
 void WriteQuestion(QXmlStreamWriter &xml, const QuizQuestion &question)
@@ -41,10 +37,10 @@ void WriteQuestion(QXmlStreamWriter &xml, const QuizQuestion &question)
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("numerical"));
     WriteText(xml, QStringLiteral("name"), question.name, false);
-    WriteText(xml, QStringLiteral("questiontext"), Paragraph(question.statement), true);
+    WriteText(xml, QStringLiteral("questiontext"), HtmlParagraph(question.statement), true);
     QStringList solution;
     for (const QString &line : question.solution)
-        solution << Paragraph(line);
+        solution << HtmlParagraph(line);
     WriteText(xml, QStringLiteral("generalfeedback"), solution.join(QString()), true);
     xml.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1"));
     xml.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0.3333333"));
@@ -55,7 +51,7 @@ void WriteQuestion(QXmlStreamWriter &xml, const QuizQuestion &question)
         xml.writeAttribute(QStringLiteral("fraction"), fraction);
         xml.writeTextElement(QStringLiteral("text"), value);
         xml.writeTextElement(QStringLiteral("tolerance"), tolerance);
-        WriteText(xml, QStringLiteral("feedback"), Paragraph(feedback), true);
+        WriteText(xml, QStringLiteral("feedback"), HtmlParagraph(feedback), true);
         xml.writeEndElement();
     };
     for (const QuizAnswer &answer : question.answers)

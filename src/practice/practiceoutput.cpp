@@ -2,29 +2,12 @@
 
 #include "calculator/reportpage.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QFont>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTextDocument>
-
-QString AskSavePath(QWidget *parent, const SaveQuestion &question)
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    QFileDialog dialog(parent, question.title, folder, question.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(question.suffix);
-    dialog.selectFile(question.suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
 
 bool AskPrinter(QWidget *parent, QPrinter &printer)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/savedialog.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,18 +13,9 @@ class QWidget;
 // Where the practice window's files and sheets go, only where the user chose. Both questions are
 // functions the window is given, so that tests answer them instead of a dialog.
 
-// The path the user chose in a save dialog, or an empty text when the user cancelled.
-struct SaveQuestion
-{
-    QString title;
-    QString suggestedName;
-    // "Questionnaires Moodle (*.xml)".
-    QString filter;
-    QString suffix;
-};
+// The path the user chose in a save dialog (AskSavePath), or an empty text when the user
+// cancelled.
 using SavePathChooser = std::function<QString(QWidget *parent, const SaveQuestion &question)>;
-// The standard save dialog, opened in the user's documents folder.
-QString AskSavePath(QWidget *parent, const SaveQuestion &question);
 
 // Sets the printer up (a printer, or a PDF file) through the print dialog; false when cancelled.
 using PrinterChooser = std::function<bool(QWidget *parent, QPrinter &printer)>;

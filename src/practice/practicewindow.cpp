@@ -8,7 +8,6 @@
 #include "runtime/widgetfactory.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,12 +55,6 @@ QSpinBox *NewSpinBox(QWidget *parent, const char *name, QRect place, int lowest,
     spin->setValue(value);
     ApplyFont(spin, Fonts::Plain16);
     return spin;
-}
-
-QString CannotWriteText(const QString &path)
-{
-    return QStringLiteral("Impossible d'écrire le fichier « %1 ».")
-        .arg(QDir::toNativeSeparators(path));
 }
 
 const QString NoSeries = QStringLiteral("Aucune série : cliquez sur « nouvelle série » ou tapez "

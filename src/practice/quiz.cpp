@@ -43,6 +43,11 @@ QuizQuestion QuestionOf(const SeriesExercise &e, const QString &name)
 
 } // namespace
 
+QString HtmlParagraph(const QString &text)
+{
+    return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 QString QuizNumber(double value)
 {
     return QLocale::c().toString(value, 'g', 12);

@@ -55,5 +55,8 @@ struct QuizCategory
 // code that does not read or a number of pupils out of 0 to 40.
 std::optional<QList<QuizCategory>> QuizOf(const QString &code, int pupils);
 
+// A text as one HTML paragraph, its markup characters escaped.
+QString HtmlParagraph(const QString &text);
+
 // A number as the importer reads it: a point, enough digits to hold the value ("2.496").
 QString QuizNumber(double value);
