@@ -5,6 +5,9 @@
 #include "workedexamples.h"
 
 #include "app/startup.h"
+#include "practice/practiceoutput.h"
+#include "practice/seriescode.h"
+#include "practice/seriessheets.h"
 #include "runtime/form.h"
 #include "runtime/zoom.h"
 
@@ -12,10 +15,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextStream>
 #include <QTimer>
+
+#include <variant>
 
 namespace {
 
@@ -126,6 +132,46 @@ int main(int argc, char *argv[])
         window->findChild<QPushButton *>(QStringLiteral("Button3"))->click();
         ok = Save(window, folder, QStringLiteral("Form2-aide")) && ok;
         window->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+    }
+
+    // A pupil answering the second exercise of a series with the density forgotten, as the
+    // README shows it, at the drawn size and at 200 %.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != u"practiceWindow")
+            continue;
+        auto *code = window->findChild<QLineEdit *>(QStringLiteral("seriesCode"));
+        code->setText(QStringLiteral("30ZZ-0C1S-K"));
+        emit code->returnPressed();
+        window->findChild<QPushButton *>(QStringLiteral("nextExercise"))->click();
+        window->findChild<QLineEdit *>(QStringLiteral("answerEdit"))
+            ->setText(QStringLiteral("5,7"));
+        window->findChild<QLineEdit *>(QStringLiteral("unitEdit"))->setText(QStringLiteral("mL"));
+        window->findChild<QPushButton *>(QStringLiteral("checkAnswer"))->click();
+        ok = Save(window, folder, QStringLiteral("practiceWindow-answer")) && ok;
+        SetZoomPercent(200);
+        ok = Save(window, folder, QStringLiteral("practiceWindow-answer-200")) && ok;
+        ResetZoom();
+        // The longest statement: an uncertainty, answered with the tolerance taken for u.
+        for (int step = 0; step < 2; ++step)
+            window->findChild<QPushButton *>(QStringLiteral("nextExercise"))->click();
+        window->findChild<QLineEdit *>(QStringLiteral("answerEdit"))
+            ->setText(QStringLiteral("5,9×10^-5"));
+        window->findChild<QLineEdit *>(QStringLiteral("unitEdit"))
+            ->setText(QStringLiteral("mol/L"));
+        window->findChild<QPushButton *>(QStringLiteral("checkAnswer"))->click();
+        ok = Save(window, folder, QStringLiteral("practiceWindow-uncertainty")) && ok;
+    }
+    // The teacher's sheets of that series for two pupils, and its key.
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = folder.filePath(QStringLiteral("practice-sheets.pdf"));
+        printer.setOutputFileName(path);
+        const auto code = std::get<SeriesCode>(ReadSeriesCode(QStringLiteral("30ZZ-0C1S-K")));
+        const bool printed = PrintHtml(printer, SeriesSheetsHtml(code, 2));
+        QTextStream(printed ? stdout : stderr)
+            << (printed ? "wrote " : "cannot write ") << path << '\n';
+        ok = printed && ok;
     }
 
     // The preparation sheets of the solution windows, on their worked examples.

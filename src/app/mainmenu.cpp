@@ -74,11 +74,15 @@ MainMenu::MainMenu()
     QPushButton *quitButton =
         NewButton(this, "Button45", QStringLiteral("Quitter"), {653, 110, 84, 25}, Fonts::Plain19);
     ConnectClick(quitButton, this, &MainMenu::quit);
-    // Beyond the design, in the free space above the menu, after its controls in Tab order.
+    // Beyond the design, in the free space above the menu, after its controls in Tab order: the
+    // calibration range and the exercise series.
     QPushButton *calibrationButton =
         NewButton(this, "calibrationButton", QStringLiteral("gamme d'étalonnage"),
                   {24, 14, 290, 44}, Fonts::Plain19);
     ConnectClick(calibrationButton, [] { OpenWindow(WindowName::Calibration); });
+    QPushButton *practiceButton = NewButton(this, "practiceButton", QStringLiteral("s'entraîner"),
+                                            {335, 14, 290, 44}, Fonts::Plain19);
+    ConnectClick(practiceButton, [] { OpenWindow(WindowName::Practice); });
 }
 
 void MainMenu::openConversions()

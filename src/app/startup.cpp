@@ -12,6 +12,7 @@
 #include "conversions/conversionswindow.h"
 #include "molar/elementtable.h"
 #include "molar/molarmasswindow.h"
+#include "practice/practicewindow.h"
 #include "quantities/concentrationhelpwindow.h"
 #include "quantities/concentrationwindow.h"
 #include "quantities/quantityhelpwindow.h"
@@ -63,6 +64,8 @@ QDialog *WindowNamed(WindowName name)
         return windows.materialBalance;
     case WindowName::Calibration:
         return windows.calibration;
+    case WindowName::Practice:
+        return windows.practice;
     }
     return nullptr;
 }
@@ -116,8 +119,10 @@ void StartUp()
     windows.quantityHelp = new QuantityHelpWindow;
     windows.materialBalance = new MaterialBalanceWindow;
     windows.concentrationHelp = new ConcentrationHelpWindow;
-    // Beyond the design's twelve: the calibration range, on the lab's shared glassware.
+    // Beyond the design's twelve: the calibration range, on the lab's shared glassware, and the
+    // exercise series.
     windows.calibration = new CalibrationWindow(windows.equipment);
+    windows.practice = new PracticeWindow;
 
     // Each calculator tab writes its help text and its account into the memo of its page in
     // the help window that its "aide" button opens.

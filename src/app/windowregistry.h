@@ -12,6 +12,7 @@ class DilutionWindow;
 class MainMenu;
 class MaterialBalanceWindow;
 class MolarMassWindow;
+class PracticeWindow;
 class QuantityHelpWindow;
 class QuantityWindow;
 class SolidSoluteWindow;
@@ -33,6 +34,7 @@ struct WindowRegistry
     MaterialBalanceWindow *materialBalance = nullptr;
     ConcentrationHelpWindow *concentrationHelp = nullptr;
     CalibrationWindow *calibration = nullptr;
+    PracticeWindow *practice = nullptr;
     // The lab's glassware and balance, which the solution windows' preparation sheets share.
     LabEquipment equipment = UsualEquipment();
 };

@@ -4,11 +4,10 @@
 #include "calculator/reportpage.h"
 #include "runtime/handlerguard.h"
 #include "runtime/messages.h"
+#include "runtime/savedialog.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 namespace {
 
@@ -38,27 +36,12 @@ QMenu *StandardMenu(QWidget *box)
     return new QMenu(box);
 }
 
-QString CannotWriteText(const QString &path)
-{
-    return QStringLiteral("Impossible d'écrire le fichier « %1 ».")
-        .arg(QDir::toNativeSeparators(path));
-}
-
 } // namespace
 
 QString AskPdfPath(QWidget *parent, const QString &suggestedName)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    QFileDialog dialog(parent, QStringLiteral("Enregistrer le compte rendu en PDF"), folder,
-                       QStringLiteral("Documents PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return AskSavePath(parent, {QStringLiteral("Enregistrer le compte rendu en PDF"), suggestedName,
+                                QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf")});
 }
 
 ReportCommands::ReportCommands(QWidget *calculator, ReportSource source,

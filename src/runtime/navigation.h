@@ -18,6 +18,7 @@ enum class WindowName
     Conversions,
     MaterialBalance,
     Calibration,
+    Practice,
 };
 
 using WindowOpener = std::function<void(WindowName)>;

@@ -126,9 +126,10 @@ void TestKeyboard::tabFollowsTheEye_data()
                                                 "Edit40",   "Edit41",       "Button71", "Button72",
                                                 "aide3",    "prepareButton"};
     QTest::newRow("Form4") << "Form4"
-                           << "" << QStringList{"Button44", "Button1",  "Button2",
-                                                "Button43", "Button46", "Button47",
-                                                "Button42", "Button45", "calibrationButton"};
+                           << "" << QStringList{"Button44",      "Button1",  "Button2",
+                                                "Button43",      "Button46", "Button47",
+                                                "Button42",      "Button45", "calibrationButton",
+                                                "practiceButton"};
     QTest::newRow("Form5") << "Form5"
                            << "" << QStringList{"OKButton"};
     QTest::newRow("Form6") << "Form6"

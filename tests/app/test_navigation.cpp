@@ -91,13 +91,14 @@ void TestNavigation::unboundOpenersOpenTheirWindows()
     QVERIFY(balance);
     QCOMPARE(balance->objectName(), QStringLiteral("Form11"));
     // The conversions and the balance have no button: the main menu holds the six menu buttons,
-    // "à propos", "Quitter" and the calibration range's button.
+    // "à propos", "Quitter" and the buttons of the calibration range and the exercises.
     QStringList buttons;
     for (const QPushButton *button : menu->findChildren<QPushButton *>())
         buttons << button->objectName();
     buttons.sort();
-    QCOMPARE(buttons, (QStringList{"Button1", "Button2", "Button42", "Button43", "Button44",
-                                   "Button45", "Button46", "Button47", "calibrationButton"}));
+    QCOMPARE(buttons,
+             (QStringList{"Button1", "Button2", "Button42", "Button43", "Button44", "Button45",
+                          "Button46", "Button47", "calibrationButton", "practiceButton"}));
 }
 
 void TestNavigation::windowKeepsWhatItHolds()
