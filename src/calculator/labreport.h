@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/budgetchart.h"
+#include "metrology/budgetbar.h"
 #include "numbers/written.h"
 
 #include <QDate>

@@ -44,17 +44,6 @@ QString Percent(double value, int decimals)
 
 } // namespace
 
-QString ShareText(double share)
-{
-    return Percent(std::clamp(share, 0.0, 1.0) * 100, 1);
-}
-
-QString BudgetBarText(const BudgetBar &bar)
-{
-    return bar.label + QStringLiteral(" (") + bar.figures + QStringLiteral(") : ")
-           + ShareText(bar.share);
-}
-
 qreal BudgetChartHeight(const QFont &font, qsizetype bars)
 {
     const QFontMetricsF metrics(font);
