@@ -8,7 +8,14 @@ namespace {
 constexpr double MillilitresPerLitre = 1000;
 // A text this long or shorter is quoted whole; a longer one by its first letters.
 constexpr qsizetype WholeQuote = 12;
-constexpr qsizetype QuotedStart = 9;
+// A datum this long or shorter is written whole in a sentence.
+constexpr qsizetype WholeDatum = 24;
+
+// The text, or its first letters followed by "…" when it is longer than most.
+QString Shortened(const QString &text, qsizetype most)
+{
+    return text.size() <= most ? text : text.left(most - 3) + u'…';
+}
 
 QList<RuleDatum> Data(const DissolutionCase &c)
 {
@@ -147,14 +154,17 @@ QString WithComma(const TypedDatum &datum)
 
 QString Quoted(const QString &typed)
 {
-    const QString text = typed.trimmed();
-    const QString shown = text.size() <= WholeQuote ? text : text.left(QuotedStart) + u'…';
-    return QStringLiteral("« %1 »").arg(shown);
+    return QStringLiteral("« %1 »").arg(Shortened(typed.trimmed(), WholeQuote));
 }
 
 QString Quoted(const TypedDatum &datum)
 {
     return Quoted(WithComma(datum));
+}
+
+QString DatumText(const TypedDatum &datum)
+{
+    return Shortened(WithComma(datum), WholeDatum);
 }
 
 double CommercialConcentration(const CommercialCase &c)

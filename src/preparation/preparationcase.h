@@ -75,6 +75,8 @@ QString WithComma(const TypedDatum &datum);
 QString Quoted(const QString &typed);
 // A datum so, with the comma: "« 0,10 »".
 QString Quoted(const TypedDatum &datum);
+// A datum as a sentence writes it: with the comma, and cut short when very long ("0,250").
+QString DatumText(const TypedDatum &datum);
 
 // C₀ = (t/100) × d × 1000 / M, in mol/L.
 double CommercialConcentration(const CommercialCase &c);

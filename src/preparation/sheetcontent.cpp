@@ -15,17 +15,17 @@ QString SubjectText(const SolutionCase &solution)
     if (const auto *c = std::get_if<DissolutionCase>(&solution))
         return QStringLiteral("Dissolution : %1 L de solution à %2 mol/L d'un soluté de masse "
                               "molaire %3 g/mol.")
-            .arg(WithComma(c->volume), WithComma(c->concentration), WithComma(c->molarMass));
+            .arg(DatumText(c->volume), DatumText(c->concentration), DatumText(c->molarMass));
     if (const auto *c = std::get_if<DilutionCase>(&solution))
         return QStringLiteral("Dilution : %1 L de solution fille à %2 mol/L, à partir d'une "
                               "solution mère à %3 mol/L.")
-            .arg(WithComma(c->daughterVolume), WithComma(c->daughterConcentration),
-                 WithComma(c->stockConcentration));
+            .arg(DatumText(c->daughterVolume), DatumText(c->daughterConcentration),
+                 DatumText(c->stockConcentration));
     const auto &c = std::get<CommercialCase>(solution);
     return QStringLiteral("Solution commerciale (titre %1 %, densité %2, M = %3 g/mol) : %4 L de "
                           "solution à %5 mol/L.")
-        .arg(WithComma(c.titre), WithComma(c.density), WithComma(c.molarMass), WithComma(c.volume),
-             WithComma(c.concentration));
+        .arg(DatumText(c.titre), DatumText(c.density), DatumText(c.molarMass), DatumText(c.volume),
+             DatumText(c.concentration));
 }
 
 QString AlternativeText(const DilutionPlan &plan, const LabEquipment &equipment)

@@ -31,7 +31,7 @@ QString Shortest(double value)
 Factor TypedFactor(const QString &name, const TypedDatum &datum, int exponent, const QString &unit,
                    std::optional<double> typedUncertainty)
 {
-    const QString written = WithComma(datum);
+    const QString written = DatumText(datum);
     Factor factor{unit.isEmpty() ? QStringLiteral("%1 (%2)").arg(name, written)
                                  : QStringLiteral("%1 (%2 %3)").arg(name, written, unit),
                   datum.value,

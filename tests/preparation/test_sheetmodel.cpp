@@ -495,6 +495,9 @@ void TestSheetModel::quotesTheDataWithTheComma()
              QStringLiteral("Dilution : 0,250 L de solution fille à 0,10 mol/L, à partir d'une "
                             "solution mère à 1,0 mol/L."));
     QVERIFY(CaseProblem(Dissolution("-0.5", "0.1", "58.44")).contains(u"(« -0,5 »)"));
+    const QString longStock = Work(Dilution("0.250", "0.10", "1." + QString(32765, u'0')))
+                                  .content.subject.section(QStringLiteral("mère à "), 1);
+    QCOMPARE(longStock, QStringLiteral("1,") + QString(19, u'0') + QStringLiteral("… mol/L."));
     QCOMPARE(Quoted(QString(32767, u'7')), QStringLiteral("« 777777777… »"));
     QCOMPARE(Quoted(QStringLiteral("123456789012")), QStringLiteral("« 123456789012 »"));
 }
