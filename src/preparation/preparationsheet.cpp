@@ -93,12 +93,21 @@ std::optional<Glassware> WithKey(const QString &key)
 }
 
 // Fills a combo with the glassware, its key as each item's data, and selects the chosen one.
+// The same glassware is not filled again: a keystroke does not lay the sheet out anew.
 void FillGlassware(QComboBox *combo, const QList<Glassware> &glassware,
                    const std::optional<Glassware> &chosen)
 {
-    combo->clear();
-    for (const Glassware &each : glassware)
-        combo->addItem(each.name(), each.key());
+    QStringList keys;
+    for (int at = 0; at < combo->count(); ++at)
+        keys << combo->itemData(at).toString();
+    if (keys.size() != glassware.size()
+        || !std::equal(
+            keys.cbegin(), keys.cend(), glassware.cbegin(),
+            [](const QString &key, const Glassware &each) { return key == each.key(); })) {
+        combo->clear();
+        for (const Glassware &each : glassware)
+            combo->addItem(each.name(), each.key());
+    }
     combo->setCurrentIndex(chosen ? combo->findData(chosen->key()) : -1);
 }
 
@@ -584,7 +593,8 @@ void PreparationSheet::showResult()
     raisedLabel->setVisible(!m_content.roundingRemark.isEmpty());
     relativeLabel->setText(m_content.relativeUncertainty);
     digitsLabel->setText(m_content.digitsAdvice);
-    budgetChart->setBars(m_content.budget);
+    if (budgetChart->bars() != m_content.budget)
+        budgetChart->setBars(m_content.budget);
 }
 
 void PreparationSheet::showAlternatives()
