@@ -652,13 +652,14 @@ void PreparationSheet::simulateIfChanged(Pace pace, bool forced)
     m_summary.reset();
     const int atOnce =
         pace == Pace::AtOnce ? SimulationRunner::AtOnce : SimulationRunner::WhileTyping;
-    const bool longRun = input->draws > atOnce;
+    // Only a long run shows its progress and can be cancelled: the few milliseconds of draws
+    // that follow a keystroke do not lay the sheet out twice.
+    const bool longRun = input->draws > SimulationRunner::AtOnce;
     progressBar->setVisible(longRun);
     cancelButton->setVisible(longRun);
-    if (longRun) {
-        progressBar->setValue(0);
+    progressBar->setValue(0);
+    if (input->draws > atOnce)
         summaryLabel->setText(QStringLiteral("Simulation en cours…"));
-    }
     runner->run(input->model, input->draws, input->seed, atOnce);
 }
 
