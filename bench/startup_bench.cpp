@@ -1,12 +1,13 @@
 // Measures the program beside a plain Qt program of as many standard controls of each kind:
 // the time from the process start to the main window painted, and the peak resident memory, as
 // medians over alternating starts of each; then one compute click of every calculator, the zoom
-// steps of the whole program and the Monte-Carlo simulation of the preparation sheet. It prints
-// its figures and their ratios; nothing is asserted.
+// steps of the whole program, the Monte-Carlo simulation of the preparation sheet and a
+// keystroke on that sheet. It prints its figures and their ratios; nothing is asserted.
 #include "computeclicks.h"
 #include "plainprogram.h"
 #include "processrun.h"
 #include "resamplingtimes.h"
+#include "sheettyping.h"
 #include "simulationtimes.h"
 #include "zoomsteps.h"
 
@@ -123,6 +124,11 @@ int RunParent()
     out << QStringLiteral("one resampling of a calibration line of 10 points, 10^5 draws "
                           "(median): %1 ms (goal: at most 50 ms)\n")
                .arg(TimeCalibrationResampling(), 0, 'f', 1);
+
+    out << QStringLiteral("one keystroke in the preparation sheet's weighed mass at 10^5 draws, to "
+                          "the sheet repainted (median): %1 ms\n")
+               .arg(TimeSheetKeystroke(), 0, 'f', 1);
+    out << "  (goal: at most 16 ms; the draws go on a thread)\n";
     return 0;
 }
 

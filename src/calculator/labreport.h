@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/budgetchart.h"
-#include "controls/calibrationchart.h"
+#include "calibration/calibrationplot.h"
+#include "metrology/budgetbar.h"
 #include "numbers/written.h"
 
 #include <QDate>

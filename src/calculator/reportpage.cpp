@@ -1,5 +1,7 @@
 #include "calculator/reportpage.h"
 
+#include "controls/budgetchart.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QGuiApplication>

@@ -39,17 +39,6 @@ QFont FiguresFont(const QFont &font)
 
 } // namespace
 
-QString ShareText(double share)
-{
-    return PercentWithDecimals(std::clamp(share, 0.0, 1.0), 1);
-}
-
-QString BudgetBarText(const BudgetBar &bar)
-{
-    return bar.label + QStringLiteral(" (") + bar.figures + QStringLiteral(") : ")
-           + ShareText(bar.share);
-}
-
 qreal BudgetChartHeight(const QFont &font, qsizetype bars)
 {
     const QFontMetricsF metrics(font);

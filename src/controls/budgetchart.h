@@ -1,5 +1,7 @@
 #pragma once
 
+#include "metrology/budgetbar.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -10,24 +12,6 @@ class QRectF;
 // The uncertainty budget drawn as horizontal bars, one a source of error, largest first: its
 // name, its figures below it, and a bar as long as its share of the variance, on a scale from 0
 // to 100 %. The sheet's widget and the printed report draw it with the same function.
-
-struct BudgetBar
-{
-    // What the error comes from ("fiole jaugée de 250 mL : tolérance ±0,15 mL").
-    QString label;
-    // Its value, standard uncertainty and relative uncertainty, written out.
-    QString figures;
-    // From 0 to 1.
-    double share = 0;
-
-    friend bool operator==(const BudgetBar &, const BudgetBar &) = default;
-};
-
-// The share as written beside its bar: "76,5 %".
-QString ShareText(double share);
-
-// A bar in words, as a report or a screen reader gives it: "titre (37 %) (…) : 76,5 %".
-QString BudgetBarText(const BudgetBar &bar);
 
 // The height the chart takes in a font, for that many bars.
 qreal BudgetChartHeight(const QFont &font, qsizetype bars);

@@ -2,20 +2,25 @@
 
 #include "metrology/dilutionplan.h"
 #include "metrology/typednumber.h"
+#include "preparation/sheetmodel.h"
 
-Propagation DilutionPropagation(const QString &typedStock, const Glassware &pipette,
-                                const Glassware &flask, GlassClass glassClass)
+std::optional<Propagation> DilutionPropagation(const QString &typedStock, const Glassware &pipette,
+                                               const Glassware &flask, GlassClass glassClass)
 {
-    const DilutionPlan plan{{DilutionStep{pipette, flask, pipette.millilitres}}};
-    ProductModel model;
-    model.factors << Factor{QStringLiteral("concentration de la solution mère"),
-                            ReadDecimal(typedStock).value_or(0),
-                            1,
-                            QStringLiteral("mol/L"),
-                            {ErrorSource{QStringLiteral("demi-unité du dernier chiffre"),
-                                         Law::Rectangular,
-                                         HalfUnitOfLastDigit(typedStock).value_or(0)}}}
-                  << GlasswareFactors(plan,
-                                      GlassUse{glassClass, Law::Rectangular, ReferenceCelsius});
-    return Propagate(model);
+    const std::optional<double> stock = ReadDecimal(typedStock);
+    if (!stock)
+        return std::nullopt;
+    LabEquipment equipment = UsualEquipment();
+    equipment.use = GlassUse{glassClass, Law::Rectangular, ReferenceCelsius};
+    const double litres = flask.millilitres / 1000;
+    const double daughter = *stock * pipette.millilitres / flask.millilitres;
+    const SolutionCase solution = DilutionCase{{QString::number(litres), litres},
+                                               {QString::number(daughter), daughter},
+                                               {typedStock, *stock}};
+    SheetChoices choices = DefaultChoices(solution, equipment);
+    choices.plan = DilutionPlan{{DilutionStep{pipette, flask, pipette.millilitres}}};
+    const SheetOutcome sheet = Outcome(solution, choices, equipment);
+    if (!sheet.model)
+        return std::nullopt;
+    return Propagate(*sheet.model);
 }

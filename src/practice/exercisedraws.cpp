@@ -391,7 +391,11 @@ std::optional<SeriesExercise> Uncertainty(Generator &g)
               QStringLiteral("mL"));
     const ExerciseDatum a = Datum(
         QStringLiteral("a(V)"), ShortestFrench(flask.tolerance(glassClass)), QStringLiteral("mL"));
-    const Propagation p = DilutionPropagation(stock, pipette, flask, glassClass);
+    const std::optional<Propagation> sheets =
+        DilutionPropagation(stock, pipette, flask, glassClass);
+    if (!sheets)
+        return std::nullopt;
+    const Propagation &p = *sheets;
     Exercise &x = e.exercise;
     x.data = {c0, v0, v, a0, a};
     x.answer = p.uncertainty;

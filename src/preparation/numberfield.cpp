@@ -1,6 +1,7 @@
 #include "preparation/numberfield.h"
 
 #include "metrology/typednumber.h"
+#include "preparation/sheetfields.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,11 +36,6 @@ void NumberField::show(const QString &text)
     m_message->hide();
 }
 
-QString NumberField::AboveZero(double value)
-{
-    return value > 0 ? QString() : QStringLiteral("Saisissez un nombre supérieur à zéro.");
-}
-
 void NumberField::read()
 {
     const QString text = m_edit->text().trimmed();
@@ -47,10 +43,10 @@ void NumberField::read()
     std::optional<double> value;
     if (text.isEmpty()) {
         if (!m_emptyMeansDefault)
-            problem = QStringLiteral("Saisissez un nombre.");
+            problem = NumberMissing();
     } else {
         value = ReadDecimal(text);
-        problem = value ? m_check(*value) : QStringLiteral("« %1 » n'est pas un nombre.").arg(text);
+        problem = value ? m_check(*value) : NotANumber(text);
     }
     m_message->setText(problem);
     m_message->setVisible(!problem.isEmpty());

@@ -12,7 +12,8 @@ class QWidget;
 
 // A number the user types on the sheet, with its message beside it: a comma or a point both
 // read; a text that is not a number, or a number the field cannot take, shows a clear French
-// message beside it and changes nothing else. An empty field may stand for a default.
+// message beside it, which wraps and quotes no more than a short start of the text, and changes
+// nothing else. An empty field may stand for a default.
 class NumberField : public QObject
 {
     Q_OBJECT
@@ -30,9 +31,6 @@ public:
 
     // Shows a value the program chose, as typed, without taking it for the user's.
     void show(const QString &text);
-
-    // A check that takes numbers above zero.
-    static QString AboveZero(double value);
 
 signals:
     // A number the field takes, or none for an empty field that stands for its default.

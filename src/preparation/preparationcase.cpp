@@ -5,6 +5,18 @@
 
 namespace {
 
+constexpr double MillilitresPerLitre = 1000;
+// A text this long or shorter is quoted whole; a longer one by its first letters.
+constexpr qsizetype WholeQuote = 12;
+// A datum this long or shorter is written whole in a sentence.
+constexpr qsizetype WholeDatum = 24;
+
+// The text, or its first letters followed by "…" when it is longer than most.
+QString Shortened(const QString &text, qsizetype most)
+{
+    return text.size() <= most ? text : text.left(most - 3) + u'…';
+}
+
 QList<RuleDatum> Data(const DissolutionCase &c)
 {
     return {
@@ -42,29 +54,64 @@ struct Checked
     QString name;
 };
 
+const QString Impossible = QStringLiteral("Ce calcul ne décrit pas une préparation possible : ");
+
 QString FirstNotAboveZero(std::initializer_list<Checked> data)
 {
     for (const Checked &checked : data)
         if (!(checked.datum.value > 0) || !std::isfinite(checked.datum.value))
-            return QStringLiteral("Ce calcul ne décrit pas une préparation possible : %1 "
-                                  "(« %2 ») doit être un nombre supérieur à zéro.")
-                .arg(checked.name, checked.datum.typed.trimmed());
+            return Impossible
+                   + QStringLiteral("%1 (%2) doit être un nombre supérieur à zéro.")
+                         .arg(checked.name, Quoted(checked.datum));
     return {};
 }
 
+// A figure the sheet works out from the data, which must be a finite number above zero for the
+// sheet to write anything (a product of large data overflows, a quotient of small ones
+// vanishes).
+struct Derived
+{
+    double value;
+    QString name;
+};
+
+QString FirstNotWritable(std::initializer_list<Derived> figures)
+{
+    for (const Derived &figure : figures)
+        if (!(figure.value > 0) || !std::isfinite(figure.value))
+            return Impossible
+                   + QStringLiteral("%1 ne s'écrit pas avec un nombre fini supérieur à zéro : "
+                                    "vérifiez les puissances de dix des données.")
+                         .arg(figure.name);
+    return {};
+}
+
+const QString VolumeInMillilitres = QStringLiteral("le volume en mL");
+const QString StockVolume = QStringLiteral("le volume à prélever");
+
 QString Problem(const DissolutionCase &c)
 {
-    return FirstNotAboveZero({{c.volume, QStringLiteral("le volume")},
-                              {c.concentration, QStringLiteral("la concentration")},
-                              {c.molarMass, QStringLiteral("la masse molaire")}});
+    if (QString problem = FirstNotAboveZero({{c.volume, QStringLiteral("le volume")},
+                                             {c.concentration, QStringLiteral("la concentration")},
+                                             {c.molarMass, QStringLiteral("la masse molaire")}});
+        !problem.isEmpty())
+        return problem;
+    return FirstNotWritable({{c.volume.value * MillilitresPerLitre, VolumeInMillilitres}});
 }
 
 QString Problem(const DilutionCase &c)
 {
-    return FirstNotAboveZero(
-        {{c.daughterVolume, QStringLiteral("le volume de solution fille")},
-         {c.daughterConcentration, QStringLiteral("la concentration de la solution fille")},
-         {c.stockConcentration, QStringLiteral("la concentration de la solution mère")}});
+    if (QString problem = FirstNotAboveZero(
+            {{c.daughterVolume, QStringLiteral("le volume de solution fille")},
+             {c.daughterConcentration, QStringLiteral("la concentration de la solution fille")},
+             {c.stockConcentration, QStringLiteral("la concentration de la solution mère")}});
+        !problem.isEmpty())
+        return problem;
+    const double millilitres = c.daughterVolume.value * MillilitresPerLitre;
+    const double factor = c.stockConcentration.value / c.daughterConcentration.value;
+    return FirstNotWritable({{millilitres, VolumeInMillilitres},
+                             {factor, QStringLiteral("le facteur de dilution")},
+                             {millilitres / factor, StockVolume}});
 }
 
 QString Problem(const CommercialCase &c)
@@ -75,11 +122,18 @@ QString Problem(const CommercialCase &c)
                            {c.titre, QStringLiteral("le titre")},
                            {c.molarMass, QStringLiteral("la masse molaire")},
                            {c.density, QStringLiteral("la densité")}});
-    if (problem.isEmpty() && c.titre.value > 100)
-        return QStringLiteral("Ce calcul ne décrit pas une préparation possible : le titre "
-                              "(« %1 ») dépasse 100 %.")
-            .arg(c.titre.typed.trimmed());
-    return problem;
+    if (!problem.isEmpty())
+        return problem;
+    if (c.titre.value > 100)
+        return Impossible + QStringLiteral("le titre (%1) dépasse 100 %.").arg(Quoted(c.titre));
+    const double millilitres = c.volume.value * MillilitresPerLitre;
+    const double commercial = CommercialConcentration(c);
+    const double factor = commercial / c.concentration.value;
+    return FirstNotWritable(
+        {{millilitres, VolumeInMillilitres},
+         {commercial, QStringLiteral("la concentration de la solution commerciale")},
+         {factor, QStringLiteral("le facteur de dilution")},
+         {millilitres / factor, StockVolume}});
 }
 
 } // namespace
@@ -96,6 +150,26 @@ const TypedDatum &Target(const SolutionCase &solution)
 QString WithComma(const TypedDatum &datum)
 {
     return datum.typed.trimmed().replace(u'.', u',');
+}
+
+QString Quoted(const QString &typed)
+{
+    return QStringLiteral("« %1 »").arg(Shortened(typed.trimmed(), WholeQuote));
+}
+
+QString Quoted(const TypedDatum &datum)
+{
+    return Quoted(WithComma(datum));
+}
+
+QString DatumText(const TypedDatum &datum)
+{
+    return Shortened(WithComma(datum), WholeDatum);
+}
+
+double CommercialConcentration(const CommercialCase &c)
+{
+    return c.titre.value / 100 * c.density.value * MillilitresPerLitre / c.molarMass.value;
 }
 
 QString CaseProblem(const SolutionCase &solution)

@@ -2,11 +2,11 @@
 
 #include "controls/budgetchart.h"
 #include "controls/histogramchart.h"
-#include "metrology/resultwriting.h"
 #include "metrology/typednumber.h"
 #include "preparation/glasswareshelf.h"
 #include "preparation/numberfield.h"
-#include "preparation/sheetwriting.h"
+#include "preparation/protocols.h"
+#include "preparation/sheetfields.h"
 #include "preparation/simulationrunner.h"
 #include "runtime/zoom.h"
 
@@ -38,11 +38,6 @@ constexpr int FontPixels = 13;
 constexpr int ComboLetters = 16;
 constexpr int ResultFontPixels = 20;
 const QList<int> DrawChoices = {1000, 10000, 100000, 1000000};
-// The lab temperatures the sheet takes, in °C.
-constexpr double ColdestLab = 0;
-constexpr double WarmestLab = 40;
-// The best ways that give the concentration asked; the list goes on with worse ones.
-constexpr qsizetype MostAlternatives = 6;
 
 QLabel *NewText(QWidget *parent, const char *name, bool wrapped = true)
 {
@@ -98,32 +93,22 @@ std::optional<Glassware> WithKey(const QString &key)
 }
 
 // Fills a combo with the glassware, its key as each item's data, and selects the chosen one.
+// The same glassware is not filled again: a keystroke does not lay the sheet out anew.
 void FillGlassware(QComboBox *combo, const QList<Glassware> &glassware,
                    const std::optional<Glassware> &chosen)
 {
-    combo->clear();
-    for (const Glassware &each : glassware)
-        combo->addItem(each.name(), each.key());
+    QStringList keys;
+    for (int at = 0; at < combo->count(); ++at)
+        keys << combo->itemData(at).toString();
+    if (keys.size() != glassware.size()
+        || !std::equal(
+            keys.cbegin(), keys.cend(), glassware.cbegin(),
+            [](const QString &key, const Glassware &each) { return key == each.key(); })) {
+        combo->clear();
+        for (const Glassware &each : glassware)
+            combo->addItem(each.name(), each.key());
+    }
     combo->setCurrentIndex(chosen ? combo->findData(chosen->key()) : -1);
-}
-
-QString SubjectText(const SolutionCase &solution)
-{
-    const auto typed = [](const TypedDatum &datum) { return datum.typed.trimmed(); };
-    if (const auto *c = std::get_if<DissolutionCase>(&solution))
-        return QStringLiteral("Dissolution : %1 L de solution à %2 mol/L d'un soluté de masse "
-                              "molaire %3 g/mol.")
-            .arg(typed(c->volume), typed(c->concentration), typed(c->molarMass));
-    if (const auto *c = std::get_if<DilutionCase>(&solution))
-        return QStringLiteral("Dilution : %1 L de solution fille à %2 mol/L, à partir d'une "
-                              "solution mère à %3 mol/L.")
-            .arg(typed(c->daughterVolume), typed(c->daughterConcentration),
-                 typed(c->stockConcentration));
-    const auto &c = std::get<CommercialCase>(solution);
-    return QStringLiteral("Solution commerciale (titre %1 %, densité %2, M = %3 g/mol) : %4 L de "
-                          "solution à %5 mol/L.")
-        .arg(typed(c.titre), typed(c.density), typed(c.molarMass), typed(c.volume),
-             typed(c.concentration));
 }
 
 // Shows the value the sheet works with in a field, unless the field already holds it as the
@@ -133,12 +118,6 @@ void ShowUnlessTyped(NumberField *field, double value, double step)
     const std::optional<double> shown = ReadDecimal(field->edit()->text());
     if (!shown || std::fabs(*shown - value) > std::fabs(value) * 1e-12)
         field->show(ScaleFigures(value, step));
-}
-
-QString AlternativeText(const DilutionPlan &plan, const LabEquipment &equipment)
-{
-    return QStringLiteral("%1 (u relative de la verrerie : %2)")
-        .arg(PlanText(plan), PercentText(GlasswareRelativeUncertainty(plan, equipment.use), 3));
 }
 
 } // namespace
@@ -215,11 +194,7 @@ QGroupBox *PreparationSheet::buildEquipment()
     lawCombo->addItem(QStringLiteral("rectangulaire : u = a/√3"), int(Law::Rectangular));
     lawCombo->addItem(QStringLiteral("triangulaire : u = a/√6"), int(Law::Triangular));
     form->addRow(QStringLiteral("Loi des tolérances ±a :"), lawCombo);
-    temperatureField = new NumberField(group, "labTemperature", [](double celsius) {
-        return celsius >= ColdestLab && celsius <= WarmestLab
-                   ? QString()
-                   : QStringLiteral("Saisissez une température entre 0 et 40 °C.");
-    });
+    temperatureField = new NumberField(group, "labTemperature", TemperatureProblem);
     temperatureField->edit()->setAccessibleName(QStringLiteral("température du laboratoire"));
     form->addRow(QStringLiteral("Température du laboratoire (°C) :"),
                  FieldRow(group, temperatureField));
@@ -242,26 +217,13 @@ QGroupBox *PreparationSheet::buildPreparation()
     toolCombo = NewCombo(group, "pipette", QStringLiteral("instrument de prélèvement"));
     amountLabel = NewText(group, "amountToMeasure");
     preparationForm->addRow(amountLabel);
-    // A graduated tool draws no more than it holds.
     drawnField = new NumberField(group, "drawnVolume", [this](double millilitres) {
-        if (const QString problem = NumberField::AboveZero(millilitres); !problem.isEmpty())
-            return problem;
-        if (!m_choices.plan || m_choices.plan->steps.isEmpty())
-            return QString();
-        const Glassware &tool = m_choices.plan->steps.constFirst().tool;
-        return millilitres <= tool.millilitres
-                   ? QString()
-                   : QStringLiteral("La %1 ne mesure pas plus de %2.")
-                         .arg(tool.name(), VolumeText(tool.millilitres));
+        return DrawnVolumeProblem(m_choices, millilitres);
     });
     drawnField->edit()->setAccessibleName(QStringLiteral("volume prélevé, en mL"));
-    weighedField = new NumberField(group, "weighedMass", NumberField::AboveZero);
+    weighedField = new NumberField(group, "weighedMass", AboveZeroProblem);
     weighedField->edit()->setAccessibleName(QStringLiteral("masse pesée, en g"));
-    purityField = new NumberField(group, "purity", [](double percent) {
-        return percent > 0 && percent <= 100
-                   ? QString()
-                   : QStringLiteral("Saisissez une pureté supérieure à 0 et au plus 100 %.");
-    });
+    purityField = new NumberField(group, "purity", PurityProblem);
     purityField->edit()->setAccessibleName(QStringLiteral("pureté du soluté, en %"));
     preparationForm->addRow(QStringLiteral("Prélèvement :"), toolCombo);
     preparationForm->addRow(QStringLiteral("Volume prélevé (mL) :"), FieldRow(group, drawnField));
@@ -289,7 +251,7 @@ QGroupBox *PreparationSheet::buildPreparation()
         {UncertainDatum::Density, "densityUncertainty"},
     };
     for (const auto &datum : data) {
-        auto *field = new NumberField(group, datum.name, NumberField::AboveZero, true);
+        auto *field = new NumberField(group, datum.name, AboveZeroProblem, true);
         field->edit()->setPlaceholderText(QStringLiteral("demi-unité du dernier chiffre"));
         uncertaintyFields << std::pair{datum.datum, field};
         preparationForm->addRow(new QLabel(group), FieldRow(group, field));
@@ -369,7 +331,7 @@ QGroupBox *PreparationSheet::buildComparison()
 {
     auto *group = new QGroupBox(QStringLiteral("Comparaison avec une valeur de référence"));
     auto *form = NewForm(group);
-    referenceField = new NumberField(group, "referenceValue", NumberField::AboveZero);
+    referenceField = new NumberField(group, "referenceValue", AboveZeroProblem);
     referenceField->edit()->setAccessibleName(QStringLiteral("valeur de référence, en mol/L"));
     form->addRow(QStringLiteral("C réf (mol/L) :"), FieldRow(group, referenceField));
     zLabel = NewText(group, "zScore");
@@ -433,7 +395,7 @@ void PreparationSheet::connectControls()
     });
     onChoice(drawsCombo, [this] {
         m_equipment.draws = drawsCombo->currentData().toInt();
-        simulate();
+        refresh();
     });
     connect(twoDigitsBox, &QCheckBox::toggled, this, [this](bool two) {
         if (m_filling)
@@ -443,22 +405,22 @@ void PreparationSheet::connectControls()
     });
     connect(temperatureField, &NumberField::taken, this, [this](std::optional<double> celsius) {
         m_equipment.use.celsius = *celsius;
-        refresh();
+        refresh(Pace::Typing);
     });
     connect(weighedField, &NumberField::taken, this, [this](std::optional<double> grams) {
         m_choices.weighedMass = grams;
-        refresh();
+        refresh(Pace::Typing);
     });
     connect(purityField, &NumberField::taken, this, [this](std::optional<double> percent) {
         m_choices.purityPercent = *percent;
         m_choices.weighedMass.reset();
-        refresh();
+        refresh(Pace::Typing);
     });
     connect(drawnField, &NumberField::taken, this, [this](std::optional<double> millilitres) {
         if (!m_choices.plan || m_choices.plan->steps.isEmpty())
             return;
         m_choices.plan->steps.first().drawn = *millilitres;
-        refresh();
+        refresh(Pace::Typing);
     });
     for (const auto &[datum, field] : std::as_const(uncertaintyFields)) {
         connect(field, &NumberField::taken, this,
@@ -467,34 +429,40 @@ void PreparationSheet::connectControls()
                         m_choices.typedUncertainties.insert(datum, *uncertainty);
                     else
                         m_choices.typedUncertainties.remove(datum);
-                    refresh();
+                    refresh(Pace::Typing);
                 });
     }
     connect(referenceField, &NumberField::taken, this, [this](std::optional<double> reference) {
-        m_reference = reference;
-        showComparison();
+        m_choices.reference = reference;
+        refresh(Pace::Typing);
     });
     const auto chooseAlternative = [this](QListWidgetItem *item) {
-        const int at = item->data(Qt::UserRole).toInt();
-        if (at < 0 || at >= m_alternatives.size())
+        const qsizetype row = alternativesList->row(item);
+        if (row < 0 || row >= m_content.alternatives.size())
             return;
-        m_choices.plan = m_alternatives.at(at);
-        refresh();
+        if (const std::optional<DilutionPlan> &plan = m_content.alternatives.at(row).plan) {
+            m_choices.plan = *plan;
+            refresh();
+        }
     };
     connect(alternativesList, &QListWidget::itemClicked, this, chooseAlternative);
     connect(alternativesList, &QListWidget::itemActivated, this, chooseAlternative);
     connect(shelfButton, &QPushButton::clicked, this, &PreparationSheet::chooseShelf);
-    connect(simulateButton, &QPushButton::clicked, this, &PreparationSheet::simulate);
+    connect(simulateButton, &QPushButton::clicked, this,
+            [this] { simulateIfChanged(Pace::AtOnce, true); });
     connect(newDrawButton, &QPushButton::clicked, this, [this] {
-        m_seed = QRandomGenerator::global()->bounded(1, 1000000);
-        simulate();
+        m_choices.seed = QRandomGenerator::global()->bounded(1, 1000000);
+        refresh();
     });
     connect(cancelButton, &QPushButton::clicked, runner, &SimulationRunner::cancel);
     connect(runner, &SimulationRunner::progressed, this, [this](int done, int draws) {
         progressBar->setMaximum(draws);
         progressBar->setValue(done);
     });
-    connect(runner, &SimulationRunner::finished, this, &PreparationSheet::showSimulation);
+    connect(runner, &SimulationRunner::finished, this, [this](const SimulationSummary &summary) {
+        m_summary = summary;
+        showSimulation();
+    });
     connect(runner, &SimulationRunner::cancelled, this, [this] {
         progressBar->hide();
         cancelButton->hide();
@@ -521,18 +489,20 @@ ReportPreparation PreparationSheet::open(const PreparationCase &preparation)
 
 void PreparationSheet::done(int result)
 {
-    // A simulation going on ends with the sheet.
-    runner->cancel();
+    // A simulation going on ends with the sheet; opened again, the sheet runs it anew.
+    if (runner->running()) {
+        runner->cancel();
+        m_simulated.reset();
+    }
     QDialog::done(result);
 }
 
 void PreparationSheet::start(const PreparationCase &preparation)
 {
     m_case = preparation;
-    m_choices = {};
-    m_seed = DefaultSeed;
+    m_simulated.reset();
+    m_summary.reset();
     const bool dissolution = std::holds_alternative<DissolutionCase>(preparation.solution);
-    subjectLabel->setText(SubjectText(preparation.solution));
     balanceLabel->setVisible(dissolution);
     balanceCombo->setVisible(dissolution);
     const auto setRowVisible = [this](QWidget *field, bool visible) {
@@ -558,20 +528,8 @@ void PreparationSheet::start(const PreparationCase &preparation)
         field->show({});
     }
     purityField->show(QStringLiteral("100"));
-    const TypedDatum &target = Target(preparation.solution);
-    m_reference = ReadDecimal(target.typed);
-    referenceField->show(WithComma(target));
-    restartChoices();
-}
-
-void PreparationSheet::restartChoices()
-{
-    if (!m_case)
-        return;
-    const SheetChoices previous = m_choices;
-    m_choices = DefaultChoices(m_case->solution, m_equipment);
-    m_choices.typedUncertainties = previous.typedUncertainties;
-    m_choices.purityPercent = previous.purityPercent;
+    referenceField->show(WithComma(Target(preparation.solution)));
+    m_choices = DefaultChoices(preparation.solution, m_equipment);
     refresh();
 }
 
@@ -579,41 +537,28 @@ void PreparationSheet::chooseShelf()
 {
     if (const std::optional<QList<Glassware>> atHand = shelf->choose(m_equipment.atHand)) {
         m_equipment.atHand = *atHand;
-        restartChoices();
+        if (m_case)
+            m_choices = RestartedChoices(m_case->solution, m_choices, m_equipment);
+        refresh();
     }
 }
 
-void PreparationSheet::refresh()
+void PreparationSheet::refresh(Pace pace)
 {
     if (!m_case)
         return;
-    const QString problem = CaseProblem(m_case->solution);
-    m_outcome = problem.isEmpty() ? Outcome(m_case->solution, m_choices, m_equipment)
-                                  : SheetOutcome{.remarks = {problem}};
-    m_propagation.reset();
-    if (m_outcome.model) {
-        const Propagation propagation = Propagate(*m_outcome.model);
-        if (std::isfinite(propagation.value) && propagation.value > 0
-            && std::isfinite(propagation.uncertainty) && propagation.uncertainty > 0)
-            m_propagation = propagation;
-    }
+    m_content = SheetOf(m_case->solution, m_choices, m_equipment);
+    subjectLabel->setText(m_content.subject);
     showGlassware();
     showResult();
     showAlternatives();
-    QStringList protocol;
-    if (!m_outcome.protocol.steps.isEmpty()) {
-        protocol << QStringLiteral("Matériel :");
-        for (const QString &item : std::as_const(m_outcome.protocol.material))
-            protocol << QStringLiteral("– ") + item;
-        protocol << QString() << QStringLiteral("Mode opératoire :");
-        for (qsizetype step = 0; step < m_outcome.protocol.steps.size(); ++step)
-            protocol << QStringLiteral("%1. %2").arg(step + 1).arg(m_outcome.protocol.steps[step]);
-    }
-    protocolText->setPlainText(protocol.join(u'\n'));
-    amountLabel->setText(m_outcome.amount);
-    remarksLabel->setText(m_outcome.remarks.join(u'\n'));
-    showComparison();
-    simulate();
+    // Set again only when it changed: the reader's place in it stays.
+    if (protocolText->toPlainText() != m_content.protocolText)
+        protocolText->setPlainText(m_content.protocolText);
+    amountLabel->setText(m_content.amount);
+    remarksLabel->setText(m_content.remarks.join(u'\n'));
+    zLabel->setText(m_content.comparison);
+    simulateIfChanged(pace);
 }
 
 void PreparationSheet::showGlassware()
@@ -625,170 +570,123 @@ void PreparationSheet::showGlassware()
     drawsCombo->setCurrentIndex(drawsCombo->findData(m_equipment.draws));
     twoDigitsBox->setChecked(m_equipment.uncertaintyDigits == 2);
     ShowUnlessTyped(temperatureField, m_equipment.use.celsius, 0);
-    const bool dissolution = std::holds_alternative<DissolutionCase>(m_case->solution);
-    const bool planned = m_choices.plan && !m_choices.plan->steps.isEmpty();
-    std::optional<Glassware> flask = m_choices.flask;
-    if (!dissolution && planned)
-        flask = m_choices.plan->steps.constLast().flask;
-    FillGlassware(flaskCombo, AtHand(m_equipment, GlassKind::Flask), flask);
-    QList<Glassware> tools;
-    for (GlassKind kind : {GlassKind::Pipette, GlassKind::GraduatedPipette, GlassKind::Burette})
-        tools << AtHand(m_equipment, kind);
-    if (planned) {
-        const DilutionStep &first = m_choices.plan->steps.constFirst();
-        FillGlassware(toolCombo, tools, first.tool);
+    FillGlassware(flaskCombo, m_content.flasks, m_content.flask);
+    if (const std::optional<DilutionStep> &drawing = m_content.drawing) {
+        FillGlassware(toolCombo, m_content.tools, drawing->tool);
         // The volume a one-mark pipette draws is its own; a graduated one's is read.
-        drawnField->edit()->setReadOnly(!first.tool.graduated());
-        ShowUnlessTyped(drawnField, first.drawn, first.tool.division);
+        drawnField->edit()->setReadOnly(!drawing->tool.graduated());
+        ShowUnlessTyped(drawnField, drawing->drawn, drawing->tool.division);
     } else {
-        FillGlassware(toolCombo, tools, std::nullopt);
+        FillGlassware(toolCombo, m_content.tools, std::nullopt);
         drawnField->show({});
     }
-    if (m_outcome.weighedMass)
-        ShowUnlessTyped(weighedField, *m_outcome.weighedMass, m_equipment.balanceResolution);
-    planLabel->setText(m_choices.plan ? PlanText(*m_choices.plan) : QString());
+    if (m_content.weighedMass)
+        ShowUnlessTyped(weighedField, *m_content.weighedMass, m_equipment.balanceResolution);
+    planLabel->setText(m_content.plan);
     m_filling = false;
 }
 
 void PreparationSheet::showResult()
 {
-    if (!m_propagation) {
-        resultLabel->setText(QStringLiteral("C = —"));
-        for (QLabel *label : {raisedLabel, relativeLabel, digitsLabel})
-            label->clear();
-        budgetChart->setBars({});
-        return;
-    }
-    const RoundedResult rounded = RoundResult(m_propagation->value, m_propagation->uncertainty,
-                                              m_equipment.uncertaintyDigits);
-    resultLabel->setText(ResultLine(rounded));
-    raisedLabel->setText(RaisedUncertaintyRemark(*m_propagation, rounded));
-    raisedLabel->setVisible(!raisedLabel->text().isEmpty());
-    relativeLabel->setText(RelativeUncertaintyLine(*m_propagation));
-    digitsLabel->setText(AdviseDigits(RuleData(m_case->solution), *m_propagation, rounded).text);
-    budgetChart->setBars(BudgetBars(*m_propagation));
+    resultLabel->setText(m_content.result);
+    raisedLabel->setText(m_content.roundingRemark);
+    raisedLabel->setVisible(!m_content.roundingRemark.isEmpty());
+    relativeLabel->setText(m_content.relativeUncertainty);
+    digitsLabel->setText(m_content.digitsAdvice);
+    if (budgetChart->bars() != m_content.budget)
+        budgetChart->setBars(m_content.budget);
 }
 
 void PreparationSheet::showAlternatives()
 {
-    const auto *dilution = std::get_if<DilutionCase>(&m_case->solution);
-    DilutionAlternatives others;
-    if (dilution && CaseProblem(m_case->solution).isEmpty())
-        others = Alternatives(*dilution, m_equipment);
-    // The lines of the list: a heading has no plan.
-    QList<std::pair<QString, std::optional<DilutionPlan>>> lines;
-    if (!others.sameConcentration.isEmpty()) {
-        lines.append(
-            {QStringLiteral("Pour obtenir la concentration demandée (la meilleure d'abord) :"),
-             {}});
-        for (const DilutionPlan &plan : others.sameConcentration.first(
-                 std::min(others.sameConcentration.size(), MostAlternatives)))
-            lines.append({AlternativeText(plan, m_equipment), plan});
-    }
-    if (others.nearestFactor) {
-        const DilutionPlan &plan = *others.nearestFactor;
-        const double obtained = dilution->stockConcentration.value / plan.factor();
-        const double target = dilution->daughterConcentration.value;
-        lines.append({QStringLiteral("À part : le facteur de dilution le plus proche"), {}});
-        lines.append(
-            {QStringLiteral("%1 : F = %2, C = %3 mol/L (%4%5)")
-                 .arg(PlanText(plan), FrenchNumber(plan.factor(), 3), FrenchNumber(obtained, 3),
-                      obtained > target ? QStringLiteral("+") : QString(),
-                      PercentText((obtained - target) / target, 2)),
-             plan});
-    }
-
+    const QList<AlternativeLine> &lines = m_content.alternatives;
     // A plan chosen in the list leaves the list as it is (its item may be the one clicked).
     QStringList texts;
-    for (const auto &line : std::as_const(lines))
-        texts << line.first;
+    for (const AlternativeLine &line : lines)
+        texts << line.text;
     QStringList shown;
     for (int row = 0; row < alternativesList->count(); ++row)
         shown << alternativesList->item(row)->text();
     if (texts != shown) {
         alternativesList->clear();
-        m_alternatives.clear();
-        for (const auto &[text, plan] : std::as_const(lines)) {
-            auto *item = new QListWidgetItem(text, alternativesList);
-            if (!plan) {
+        for (const AlternativeLine &line : lines) {
+            auto *item = new QListWidgetItem(line.text, alternativesList);
+            if (!line.plan) {
                 item->setFlags(Qt::ItemIsEnabled);
                 QFont bold = alternativesList->font();
                 bold.setBold(true);
                 item->setFont(bold);
             }
-            item->setData(Qt::UserRole, plan ? int(m_alternatives.size()) : -1);
-            if (plan)
-                m_alternatives << *plan;
         }
     }
     // The plan in force is the one selected.
     alternativesList->clearSelection();
-    for (int row = 0; row < alternativesList->count(); ++row) {
-        const int at = alternativesList->item(row)->data(Qt::UserRole).toInt();
-        if (at >= 0 && m_choices.plan && m_alternatives.at(at) == *m_choices.plan)
+    for (int row = 0; row < alternativesList->count(); ++row)
+        if (lines.at(row).plan && lines.at(row).plan == m_choices.plan)
             alternativesList->item(row)->setSelected(true);
-    }
     const bool any = !lines.isEmpty();
     preparationForm->setRowVisible(alternativesLabel, any);
     preparationForm->setRowVisible(alternativesList, any);
 }
 
-void PreparationSheet::simulate()
+void PreparationSheet::simulateIfChanged(Pace pace, bool forced)
 {
-    if (!m_propagation) {
+    const std::optional<SimulationInput> &input = m_content.simulation;
+    if (!input) {
         runner->cancel();
+        m_simulated.reset();
+        m_summary.reset();
         summaryLabel->clear();
         flatLabel->clear();
+        flatLabel->hide();
         histogram->clear(QStringLiteral("Pas de résultat à simuler."));
         return;
     }
-    const int draws = m_equipment.draws;
-    const bool longRun = draws > SimulationRunner::AtOnce;
-    progressBar->setVisible(longRun);
-    cancelButton->setVisible(longRun);
-    if (longRun) {
-        progressBar->setValue(0);
-        summaryLabel->setText(QStringLiteral("Simulation en cours…"));
-    }
-    runner->run(*m_outcome.model, draws, m_seed);
-}
-
-void PreparationSheet::showSimulation(const SimulationSummary &summary)
-{
-    progressBar->hide();
-    cancelButton->hide();
-    summaryLabel->setText(SimulationLine(summary));
-    const QString flat = FlatHistogramRemark(*m_propagation, summary);
-    flatLabel->setText(flat);
-    flatLabel->setVisible(!flat.isEmpty());
-    const double value = m_propagation->value;
-    const double u = m_propagation->uncertainty;
-    histogram->setHistogram(summary.histogram.counts, summary.histogram.low, summary.histogram.high,
-                            {{value - u, QStringLiteral("C − u"), false},
-                             {value, QStringLiteral("C"), true},
-                             {value + u, QStringLiteral("C + u"), false}});
-}
-
-void PreparationSheet::showComparison()
-{
-    if (!m_propagation || !m_reference) {
-        zLabel->clear();
+    if (!forced && m_simulated && SameDraws(*m_simulated, *input)) {
+        // The same draws: the figures stay, their sentences follow the names of the content.
+        showSimulation();
         return;
     }
-    zLabel->setText(
-        ComparisonLine(ZScore(m_propagation->value, m_propagation->uncertainty, *m_reference)));
+    runner->cancel();
+    m_simulated = input;
+    m_summary.reset();
+    const int atOnce =
+        pace == Pace::AtOnce ? SimulationRunner::AtOnce : SimulationRunner::WhileTyping;
+    // Only a long run shows its progress and can be cancelled: the few milliseconds of draws
+    // that follow a keystroke do not lay the sheet out twice.
+    const bool longRun = input->draws > SimulationRunner::AtOnce;
+    progressBar->setVisible(longRun);
+    cancelButton->setVisible(longRun);
+    progressBar->setValue(0);
+    if (input->draws > atOnce)
+        summaryLabel->setText(QStringLiteral("Simulation en cours…"));
+    runner->run(input->model, input->draws, input->seed, atOnce);
+}
+
+void PreparationSheet::showSimulation()
+{
+    if (!m_summary)
+        return;
+    progressBar->hide();
+    cancelButton->hide();
+    const SimulationWriting writing = WriteSimulation(m_content, *m_summary);
+    summaryLabel->setText(writing.summary);
+    flatLabel->setText(writing.flatRemark);
+    flatLabel->setVisible(!writing.flatRemark.isEmpty());
+    if (writing.marks.isEmpty()) {
+        histogram->clear(QStringLiteral("Pas d'histogramme : les tirages ne donnent pas de "
+                                        "nombres finis."));
+        return;
+    }
+    QList<HistogramChart::Mark> marks;
+    for (const HistogramMark &mark : writing.marks)
+        marks << HistogramChart::Mark{mark.at, mark.name, mark.main};
+    const Histogram &drawn = m_summary->histogram;
+    histogram->setHistogram(drawn.counts, drawn.low, drawn.high, marks);
 }
 
 ReportPreparation PreparationSheet::reportSection() const
 {
-    ReportPreparation section{m_outcome.protocol.material, m_outcome.protocol.steps, {}, {}, {}};
-    if (!m_propagation) {
-        section.result = QStringLiteral("pas de résultat : ") + m_outcome.remarks.join(u' ');
-        return section;
-    }
-    section.result = ResultLine(RoundResult(m_propagation->value, m_propagation->uncertainty,
-                                            m_equipment.uncertaintyDigits));
-    section.relativeUncertainty = RelativeUncertaintyLine(*m_propagation);
-    section.budget = BudgetBars(*m_propagation);
-    return section;
+    return {m_content.protocol.material, m_content.protocol.steps, m_content.reportResult,
+            m_content.relativeUncertainty, m_content.budget};
 }

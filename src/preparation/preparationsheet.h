@@ -1,10 +1,9 @@
 #pragma once
 
 #include "calculator/labreport.h"
-#include "metrology/productmodel.h"
-#include "metrology/simulation.h"
 #include "preparation/labequipment.h"
 #include "preparation/preparationcase.h"
+#include "preparation/sheetcontent.h"
 #include "preparation/sheetmodel.h"
 
 #include <QDialog>
@@ -29,8 +28,10 @@ class SimulationRunner;
 // "Préparation au laboratoire": for a solution window's last computation, the glassware to use
 // and how, the protocol, and how well the solution prepared is known: its concentration with
 // its uncertainty as the lycée writes it, the budget of that uncertainty, a Monte-Carlo
-// simulation and the comparison with a reference value. Everything on it is worked out again
-// from the computation, the lab's equipment and the user's choices whenever one of them changes.
+// simulation and the comparison with a reference value. Everything on it is worked out again by
+// SheetOf() from the computation, the lab's equipment and the user's choices whenever one of them
+// changes; the sheet renders that content, and runs the simulation again only when what it draws
+// changes.
 class PreparationSheet : public QDialog
 {
     Q_OBJECT
@@ -60,27 +61,32 @@ private:
     // A new computation: the defaults, and the fields emptied of what the user typed for the
     // last one.
     void start(const PreparationCase &preparation);
-    // The choices the lab's equipment now allows.
-    void restartChoices();
     void chooseShelf();
+    // How a change waits for the simulation it brings: a choice or a click shows the figures at
+    // once (up to SimulationRunner::AtOnce draws); typing never waits for more than a few
+    // milliseconds of draws.
+    enum class Pace
+    {
+        AtOnce,
+        Typing,
+    };
     // Works everything out again and shows it.
-    void refresh();
+    void refresh(Pace pace = Pace::AtOnce);
     void showGlassware();
     void showResult();
     void showAlternatives();
-    void simulate();
-    void showSimulation(const SimulationSummary &summary);
-    void showComparison();
+    // Runs the simulation when what it draws changed since the last run, or when forced.
+    void simulateIfChanged(Pace pace, bool forced = false);
+    void showSimulation();
     ReportPreparation reportSection() const;
 
     LabEquipment &m_equipment;
     std::optional<PreparationCase> m_case;
     SheetChoices m_choices;
-    SheetOutcome m_outcome;
-    std::optional<Propagation> m_propagation;
-    std::optional<double> m_reference;
-    std::uint64_t m_seed = DefaultSeed;
-    QList<DilutionPlan> m_alternatives;
+    SheetContent m_content;
+    // What the last simulation drew, and its figures once it finished.
+    std::optional<SimulationInput> m_simulated;
+    std::optional<SimulationSummary> m_summary;
     // Set while the program fills controls, whose signals then mean nothing.
     bool m_filling = false;
 

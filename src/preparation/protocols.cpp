@@ -3,6 +3,8 @@
 #include "metrology/resultwriting.h"
 #include "numbers/stepdecimals.h"
 
+#include <cmath>
+
 namespace {
 
 QString Tolerance(const Glassware &glassware, GlassClass glassClass)
@@ -89,6 +91,8 @@ QString GlasswareLine(const Glassware &glassware, GlassClass glassClass)
 
 QString ScaleFigures(double value, double step)
 {
+    if (!std::isfinite(value))
+        return QStringLiteral("—");
     return step > 0 ? FrenchDecimals(value, DecimalsOfStep(step))
                     : QString::number(value, 'g', 10).replace(u'.', u',');
 }

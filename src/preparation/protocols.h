@@ -21,7 +21,8 @@ struct Protocol
 QString GlasswareLine(const Glassware &glassware, GlassClass glassClass);
 
 // A number as a scale with that step shows it: with the decimals of the step ("8,3" for a step
-// of 0,1), or as few as it needs when there is no step ("25", "33,33333333").
+// of 0,1), or as few as it needs when there is no step ("25", "33,33333333"); "—" for a number
+// that is not finite.
 QString ScaleFigures(double value, double step = 0);
 
 // A volume in mL as a tool measures it: "8,3 mL" with a division of 0,1 mL, "25 mL".

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr double MillilitresPerLitre = 1000;
+// The most a lab balance weighs, in g.
+constexpr double HeaviestWeighing = 10000;
 
 // A number with at most four significant digits, as short as it can be written: "250", "0,5",
 // "33,33", "10".
@@ -29,7 +31,7 @@ QString Shortest(double value)
 Factor TypedFactor(const QString &name, const TypedDatum &datum, int exponent, const QString &unit,
                    std::optional<double> typedUncertainty)
 {
-    const QString written = WithComma(datum);
+    const QString written = DatumText(datum);
     Factor factor{unit.isEmpty() ? QStringLiteral("%1 (%2)").arg(name, written)
                                  : QStringLiteral("%1 (%2 %3)").arg(name, written, unit),
                   datum.value,
@@ -125,6 +127,21 @@ QString DeviationRemark(double obtained, double target)
              PercentText(deviation, 2));
 }
 
+// Why a mass cannot be weighed, in a sentence about it (named "La masse à peser") without its
+// figure, which may not be finite; empty when it can.
+QString UnweighableMass(const QString &mass, double grams)
+{
+    if (!std::isfinite(grams))
+        return mass
+               + QStringLiteral(" ne s'écrit pas avec un nombre fini : vérifiez les puissances "
+                                "de dix des données et la pureté.");
+    if (grams > HeaviestWeighing)
+        return mass
+               + QStringLiteral(" dépasse ce que pèse une balance de laboratoire (10 kg au "
+                                "plus).");
+    return {};
+}
+
 // The volume of stock solution a flask needs for the concentration asked.
 double StockFor(const Glassware &flask, double factor)
 {
@@ -138,9 +155,7 @@ double DilutionFactor(const DilutionCase &c)
 
 double DilutionFactor(const CommercialCase &c)
 {
-    const double stock =
-        c.titre.value / 100 * c.density.value * MillilitresPerLitre / c.molarMass.value;
-    return stock / c.concentration.value;
+    return CommercialConcentration(c) / c.concentration.value;
 }
 
 double FactorOf(const SolutionCase &solution)
@@ -197,14 +212,27 @@ SheetOutcome DissolutionOutcome(const DissolutionCase &c, const SheetChoices &ch
     const double toWeigh = c.concentration.value * flask.millilitres / MillilitresPerLitre
                            * c.molarMass.value / purity;
     const double resolution = equipment.balanceResolution;
-    const double weighed =
-        choices.weighedMass.value_or(std::round(toWeigh / resolution) * resolution);
-    outcome.weighedMass = weighed;
+    if (const QString why = UnweighableMass(QStringLiteral("La masse à peser"), toWeigh);
+        !why.isEmpty()) {
+        outcome.amount =
+            QStringLiteral("Masse de soluté à peser pour la %1 : m = C × V × M / pureté. %2")
+                .arg(flask.name(), why);
+        outcome.remarks.prepend(why);
+        return outcome;
+    }
     outcome.amount =
         QStringLiteral("Masse de soluté à peser pour la %1 : m = C × V × M / pureté "
                        "= %2.")
             // The mass and its unit on one line.
             .arg(flask.name(), MassText(toWeigh, resolution / 10).replace(u' ', u'\u00a0'));
+    const double weighed =
+        choices.weighedMass.value_or(std::round(toWeigh / resolution) * resolution);
+    if (const QString why = UnweighableMass(QStringLiteral("La masse pesée"), weighed);
+        !why.isEmpty()) {
+        outcome.remarks.prepend(why);
+        return outcome;
+    }
+    outcome.weighedMass = weighed;
     outcome.protocol = DissolutionProtocol(flask, equipment.use.glassClass, resolution, weighed);
     if (!(weighed > 0)) {
         outcome.remarks.prepend(QStringLiteral("La masse à peser est trop faible pour une balance "
@@ -273,8 +301,7 @@ SheetOutcome CommercialOutcome(const CommercialCase &c, const SheetChoices &choi
     SheetOutcome outcome;
     outcome.target = c.concentration.value;
     const double asked = c.volume.value * MillilitresPerLitre;
-    const double commercial =
-        c.titre.value / 100 * c.density.value * MillilitresPerLitre / c.molarMass.value;
+    const double commercial = CommercialConcentration(c);
     outcome.amount = QStringLiteral("Concentration de la solution commerciale : C₀ = (t/100) × d "
                                     "× 1000 / M = %1 mol/L.")
                          .arg(FrenchNumber(commercial, 4));
@@ -348,12 +375,32 @@ SheetChoices DefaultChoices(const CommercialCase &c, const LabEquipment &equipme
 
 SheetChoices DefaultChoices(const SolutionCase &solution, const LabEquipment &equipment)
 {
-    return std::visit([&](const auto &c) { return DefaultChoices(c, equipment); }, solution);
+    // A case that cannot be prepared has no glassware to choose: its figures may not even be
+    // finite.
+    SheetChoices choices =
+        CaseProblem(solution).isEmpty()
+            ? std::visit([&](const auto &c) { return DefaultChoices(c, equipment); }, solution)
+            : SheetChoices{};
+    choices.reference = ReadDecimal(Target(solution).typed);
+    return choices;
+}
+
+SheetChoices RestartedChoices(const SolutionCase &solution, const SheetChoices &previous,
+                              const LabEquipment &equipment)
+{
+    SheetChoices choices = DefaultChoices(solution, equipment);
+    choices.typedUncertainties = previous.typedUncertainties;
+    choices.purityPercent = previous.purityPercent;
+    choices.reference = previous.reference;
+    choices.seed = previous.seed;
+    return choices;
 }
 
 SheetOutcome Outcome(const SolutionCase &solution, const SheetChoices &choices,
                      const LabEquipment &equipment)
 {
+    if (const QString problem = CaseProblem(solution); !problem.isEmpty())
+        return {.remarks = {problem}};
     struct
     {
         const SheetChoices &choices;
@@ -390,6 +437,8 @@ QList<std::pair<UncertainDatum, QString>> UncertainData(const SolutionCase &solu
 
 DilutionAlternatives Alternatives(const DilutionCase &dilution, const LabEquipment &equipment)
 {
+    if (!CaseProblem(dilution).isEmpty())
+        return {};
     const double asked = dilution.daughterVolume.value * MillilitresPerLitre;
     const double factor = DilutionFactor(dilution);
     const std::optional<Glassware> flask = NearestFlask(asked, equipment);

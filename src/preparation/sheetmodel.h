@@ -2,6 +2,7 @@
 
 #include "metrology/dilutionplan.h"
 #include "metrology/productmodel.h"
+#include "metrology/simulation.h"
 #include "preparation/labequipment.h"
 #include "preparation/preparationcase.h"
 #include "preparation/protocols.h"
@@ -40,6 +41,11 @@ struct SheetChoices
     double purityPercent = 100;
     // Standard uncertainties the user typed, in the datum's unit.
     QHash<UncertainDatum, double> typedUncertainties = {};
+    // The value z compares the concentration with: the one asked for, until the user types
+    // another; none while the field holds no number.
+    std::optional<double> reference = {};
+    // The simulation's seed, shown: the usual one until "nouveau tirage".
+    std::uint64_t seed = DefaultSeed;
 };
 
 struct SheetOutcome
@@ -62,6 +68,10 @@ struct SheetOutcome
 
 // The choices a sheet starts with for a computation: the glassware the rules pick.
 SheetChoices DefaultChoices(const SolutionCase &solution, const LabEquipment &equipment);
+// The glassware chosen again for equipment that changed, keeping what the user typed (the u's,
+// the purity, the reference) and the seed.
+SheetChoices RestartedChoices(const SolutionCase &solution, const SheetChoices &previous,
+                              const LabEquipment &equipment);
 
 SheetOutcome Outcome(const SolutionCase &solution, const SheetChoices &choices,
                      const LabEquipment &equipment);

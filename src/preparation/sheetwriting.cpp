@@ -77,9 +77,9 @@ DigitsAdvice AdviseDigits(const QList<RuleDatum> &data, const Propagation &propa
     }
     QString why;
     if (least && least->target && advice.rule != advice.writing) {
-        why = QStringLiteral("Le minimum de la règle vient %1 (« %2 ») : c'est une consigne, "
+        why = QStringLiteral("Le minimum de la règle vient %1 (%2) : c'est une consigne, "
                              "pas une mesure, et l'incertitude ne la compte pas.")
-                  .arg(least->name, least->typed.trimmed());
+                  .arg(least->name, Quoted(QString(least->typed).replace(u'.', u',')));
     } else if (advice.rule != advice.writing && !propagation.budget.isEmpty()) {
         const BudgetLine &largest = propagation.budget.constFirst();
         why = QStringLiteral("La différence vient surtout de cette source : %1, %2 de la variance.")
@@ -102,6 +102,9 @@ double ZScore(double value, double uncertainty, double reference)
 
 QString ComparisonLine(double z)
 {
+    if (!std::isfinite(z))
+        return QStringLiteral("z = |C − C réf| / u(C) ne s'écrit pas avec un nombre fini : la "
+                              "valeur de référence est trop loin de C pour son incertitude.");
     const QString written = z == 0 ? QStringLiteral("0") : FrenchNumber(z, 2);
     const QString verdict = z < ZThreshold ? QStringLiteral("compatible (z < 2)")
                                            : QStringLiteral("écart significatif (z ≥ 2)");
@@ -110,8 +113,20 @@ QString ComparisonLine(double z)
         .arg(written, verdict);
 }
 
+bool FiniteFigures(const SimulationSummary &summary)
+{
+    return std::isfinite(summary.mean) && std::isfinite(summary.standardDeviation)
+           && std::isfinite(summary.low95) && std::isfinite(summary.high95)
+           && std::isfinite(summary.histogram.low) && std::isfinite(summary.histogram.high);
+}
+
 QString SimulationLine(const SimulationSummary &summary)
 {
+    if (!FiniteFigures(summary))
+        return QStringLiteral("%1 tirages (graine %2) : les sommes des tirages dépassent les "
+                              "nombres que le calcul représente ; la simulation ne donne pas de "
+                              "figure finie.")
+            .arg(QLocale(QLocale::French).toString(summary.draws), QString::number(summary.seed));
     const RoundedResult place = RoundResult(summary.mean, summary.standardDeviation, 2);
     const qsizetype comma = place.uncertainty.indexOf(u',');
     const int decimals = comma < 0 ? 0 : int(place.uncertainty.size() - comma - 1);
@@ -129,7 +144,7 @@ QString SimulationLine(const SimulationSummary &summary)
 
 QString FlatHistogramRemark(const Propagation &propagation, const SimulationSummary &summary)
 {
-    if (propagation.budget.isEmpty() || !(summary.standardDeviation > 0))
+    if (propagation.budget.isEmpty() || !(summary.standardDeviation > 0) || !FiniteFigures(summary))
         return {};
     const BudgetLine &largest = propagation.budget.constFirst();
     if (largest.law != Law::Rectangular || largest.share < DominantShare)

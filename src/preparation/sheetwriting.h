@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/budgetchart.h"
+#include "metrology/budgetbar.h"
 #include "metrology/productmodel.h"
 #include "metrology/resultwriting.h"
 #include "metrology/simulation.h"
@@ -40,11 +40,15 @@ DigitsAdvice AdviseDigits(const QList<RuleDatum> &data, const Propagation &propa
 // z = |x − x_ref| / u(x), from unrounded values.
 double ZScore(double value, double uncertainty, double reference);
 // "z = 0,62 : compatible (z < 2)" or "… : écart significatif (z ≥ 2)", the 2 named as a usual
-// convention.
+// convention; for a z that is not finite, why it is not written.
 QString ComparisonLine(double z);
 
+// Whether every figure of the draws is finite: large values can overflow the sums of a
+// simulation whose formula does not.
+bool FiniteFigures(const SimulationSummary &summary);
 // The mean, the standard deviation and the 95 % interval of the draws, written at the place of
-// the standard deviation's second digit, with the number of draws and the seed.
+// the standard deviation's second digit, with the number of draws and the seed; when they are not
+// all finite, a sentence that says so, without them.
 QString SimulationLine(const SimulationSummary &summary);
 // When one input of rectangular law weighs most, why the 95 % interval is about ±1,65 u rather
 // than ±2 u; empty otherwise.

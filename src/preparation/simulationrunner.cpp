@@ -13,10 +13,10 @@ SimulationRunner::~SimulationRunner()
     cancel();
 }
 
-void SimulationRunner::run(const ProductModel &model, int draws, std::uint64_t seed)
+void SimulationRunner::run(const ProductModel &model, int draws, std::uint64_t seed, int atOnce)
 {
     cancel();
-    if (draws <= AtOnce) {
+    if (draws <= atOnce) {
         if (const std::optional<SimulationSummary> summary = Simulate(model, draws, seed))
             emit finished(*summary);
         return;

@@ -16,13 +16,16 @@ class SimulationRunner : public QObject
     Q_OBJECT
 
 public:
-    // Up to this many draws the simulation runs at once, on the caller's thread.
+    // Up to this many draws a simulation asked for runs at once, on the caller's thread.
     static constexpr int AtOnce = 100000;
+    // Up to this many draws a simulation that follows typing runs at once: a few milliseconds.
+    static constexpr int WhileTyping = 10000;
 
     explicit SimulationRunner(QObject *parent = nullptr);
     ~SimulationRunner() override;
 
-    void run(const ProductModel &model, int draws, std::uint64_t seed);
+    // Runs at once up to atOnce draws, otherwise on a thread of its own.
+    void run(const ProductModel &model, int draws, std::uint64_t seed, int atOnce = AtOnce);
     // Stops the run going on, if any, and waits for its thread; nothing is delivered.
     void cancel();
     bool running() const { return m_thread != nullptr; }

@@ -275,7 +275,10 @@ void TestExercises::uncertaintyIsTheSheetsFigure()
     const GlassClass glassClass = classA ? GlassClass::A : GlassClass::B;
     const Glassware pipetteGlass = TableGlassOf(GlassKind::Pipette, pipette);
     const Glassware flaskGlass = TableGlassOf(GlassKind::Flask, flask);
-    const Propagation ours = DilutionPropagation(stock, pipetteGlass, flaskGlass, glassClass);
+    const std::optional<Propagation> found =
+        DilutionPropagation(stock, pipetteGlass, flaskGlass, glassClass);
+    QVERIFY(found);
+    const Propagation &ours = *found;
 
     // The preparation sheet's own model of the same dilution.
     LabEquipment equipment = UsualEquipment();

@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include "calculator/reportcommands.h"
+#include "controls/histogramchart.h"
 #include "numbers/numbers.h"
 #include "preparation/simulationrunner.h"
 #include "runtime/form.h"
@@ -110,6 +111,8 @@ private slots:
     void reportGainsThePreparation();
     void writesWithTheCommaWhateverTheSeparator();
     void simulationRepeatsWithItsSeed();
+    void simulationRunsOnlyWhenItsDrawsChange();
+    void longInputKeepsTheSheetsShape();
     void longSimulationCanBeCancelled();
     void followsTheZoom();
     void buttonStandsInFreeSpace_data();
@@ -374,8 +377,18 @@ void TestPreparationSheet::reportGainsThePreparation()
     };
     QVERIFY(copied().startsWith(u"Dilution d'une solution aqueuse\n"));
     QVERIFY(!copied().contains(u"Préparation"));
-    OpenSheet(window);
+    QStringList steps;
+    OpenSheet(window, [&](QWidget *sheet) {
+        const QString protocol = Control<QPlainTextEdit>(sheet, "protocol")->toPlainText();
+        for (const QString &line : protocol.split(u'\n'))
+            if (!line.isEmpty() && line.front().isDigit())
+                steps << line;
+    });
     const QString report = copied();
+    // The printed steps are the sheet's words.
+    QVERIFY(steps.size() > 5);
+    for (const QString &step : std::as_const(steps))
+        QVERIFY2(report.contains(u'\n' + step + u'\n'), qPrintable(step));
     QVERIFY2(report.contains(u"\nPréparation\nMatériel :\n- bécher propre et sec\n"
                              u"- pipette jaugée de 25 mL, classe A (±0,03 mL)\n"),
              qPrintable(report.section(QStringLiteral("Préparation"), 1)));
@@ -426,6 +439,56 @@ void TestPreparationSheet::simulationRepeatsWithItsSeed()
         Click(sheet, "newDraw");
         QVERIFY(!Shown(sheet, "simulationSummary").contains(u"(graine 2019)"));
         draws->setCurrentIndex(draws->findData(100000));
+    });
+}
+
+// The two-digits box and the reference leave the draws as they were: the figures and the
+// histogram stay, nothing is drawn again. A mass typed changes them: at 10⁵ draws they are drawn
+// again on a thread, and the typing does not wait for them.
+void TestPreparationSheet::simulationRunsOnlyWhenItsDrawsChange()
+{
+    OpenSheet(Compute(SolidExample), [](QWidget *sheet) {
+        auto *runner = sheet->findChild<SimulationRunner *>();
+        QSignalSpy finished(runner, &SimulationRunner::finished);
+        const QString summary = Shown(sheet, "simulationSummary");
+        const auto *histogram = sheet->findChild<HistogramChart *>(QStringLiteral("histogram"));
+        const QList<int> counts = histogram->counts();
+        QVERIFY(!counts.isEmpty());
+        const QString result = Shown(sheet, "resultWithUncertainty");
+        Control<QCheckBox>(sheet, "twoDigits")->setChecked(true);
+        QVERIFY(Shown(sheet, "resultWithUncertainty") != result);
+        Type(sheet, "referenceValue", "0,1003");
+        Control<QCheckBox>(sheet, "twoDigits")->setChecked(false);
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(Shown(sheet, "simulationSummary"), summary);
+        QCOMPARE(histogram->counts(), counts);
+
+        Control<QLineEdit>(sheet, "weighedMass")->setText(QStringLiteral("5,80"));
+        QVERIFY(runner->running());
+        QCOMPARE(Shown(sheet, "simulationSummary"), QStringLiteral("Simulation en cours…"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+        QVERIFY(Shown(sheet, "simulationSummary") != summary);
+        QVERIFY(histogram->counts() != counts);
+    });
+}
+
+// A 32 767-character paste: the message beside the field quotes a short start of it and wraps,
+// and the page keeps its width.
+void TestPreparationSheet::longInputKeepsTheSheetsShape()
+{
+    OpenSheet(Compute(DilutionExample), [](QWidget *sheet) {
+        const QWidget *page = Control<QScrollArea>(sheet, "sheetScroll")->widget();
+        const int width = page->minimumSizeHint().width();
+        const QString z = Shown(sheet, "zScore");
+        Control<QLineEdit>(sheet, "referenceValue")
+            ->setText(QStringLiteral("123456789").repeated(3641).left(32767));
+        QCOMPARE(Shown(sheet, "referenceValueMessage"),
+                 QStringLiteral("« 123456789… » n'est pas un nombre."));
+        QVERIFY(Control<QLabel>(sheet, "referenceValueMessage")->wordWrap());
+        QTest::qWait(50);
+        QVERIFY2(page->minimumSizeHint().width() <= width + 10,
+                 qPrintable(QString::number(page->minimumSizeHint().width())));
+        QCOMPARE(Shown(sheet, "zScore"), z);
     });
 }
 

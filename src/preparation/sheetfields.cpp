@@ -1,0 +1,50 @@
+#include "preparation/sheetfields.h"
+
+namespace {
+
+// The lab temperatures the sheet takes, in °C.
+constexpr double ColdestLab = 0;
+constexpr double WarmestLab = 40;
+
+} // namespace
+
+QString NotANumber(const QString &typed)
+{
+    return Quoted(typed) + QStringLiteral(" n'est pas un nombre.");
+}
+
+QString NumberMissing()
+{
+    return QStringLiteral("Saisissez un nombre.");
+}
+
+QString AboveZeroProblem(double value)
+{
+    return value > 0 ? QString() : QStringLiteral("Saisissez un nombre supérieur à zéro.");
+}
+
+QString TemperatureProblem(double celsius)
+{
+    return celsius >= ColdestLab && celsius <= WarmestLab
+               ? QString()
+               : QStringLiteral("Saisissez une température entre 0 et 40 °C.");
+}
+
+QString PurityProblem(double percent)
+{
+    return percent > 0 && percent <= 100
+               ? QString()
+               : QStringLiteral("Saisissez une pureté supérieure à 0 et au plus 100 %.");
+}
+
+QString DrawnVolumeProblem(const SheetChoices &choices, double millilitres)
+{
+    if (const QString problem = AboveZeroProblem(millilitres); !problem.isEmpty())
+        return problem;
+    if (!choices.plan || choices.plan->steps.isEmpty())
+        return {};
+    const Glassware &tool = choices.plan->steps.constFirst().tool;
+    return millilitres <= tool.millilitres ? QString()
+                                           : QStringLiteral("La %1 ne mesure pas plus de %2.")
+                                                 .arg(tool.name(), VolumeText(tool.millilitres));
+}
