@@ -1,6 +1,7 @@
 #include "calculator/reportpage.h"
 
 #include "controls/budgetchart.h"
+#include "controls/calibrationchart.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

@@ -67,22 +67,27 @@ GlasswareShelf::GlasswareShelf(QWidget *parent)
     QPushButton *defaults = buttons->addButton(QStringLiteral("Rétablir le matériel par défaut"),
                                                QDialogButtonBox::ResetRole);
     defaults->setObjectName(QStringLiteral("shelfDefaults"));
-    connect(defaults, &QPushButton::clicked, this, [this] { tick(UsualEquipment().atHand); });
+    connect(defaults, &QPushButton::clicked, this, [this] {
+        m_restored = true;
+        tick(UsualEquipment().atHand);
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
 
-std::optional<QList<Glassware>> GlasswareShelf::choose(const QList<Glassware> &atHand)
+std::optional<LabEquipment> GlasswareShelf::choose(const LabEquipment &equipment)
 {
-    tick(atHand);
+    m_restored = false;
+    tick(equipment.atHand);
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    QList<Glassware> ticked;
+    LabEquipment chosen = m_restored ? UsualEquipment() : equipment;
+    chosen.atHand.clear();
     for (const Glassware &glassware : GlasswareTable())
         if (m_boxes.value(glassware.key())->isChecked())
-            ticked << glassware;
-    return ticked;
+            chosen.atHand << glassware;
+    return chosen;
 }
 
 void GlasswareShelf::tick(const QList<Glassware> &atHand)

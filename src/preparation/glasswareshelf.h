@@ -1,6 +1,6 @@
 #pragma once
 
-#include "metrology/glassware.h"
+#include "preparation/labequipment.h"
 
 #include <QDialog>
 #include <QHash>
@@ -9,7 +9,8 @@ class QCheckBox;
 
 // The glassware the lab has, as tick boxes by kind, each size with its tolerances: what the
 // sheet may choose from, remembered from one run to the next. "Rétablir le matériel par défaut"
-// ticks the usual set again; OK takes it.
+// ticks the usual set again and, once OK takes it, puts the rest of the lab's equipment (class,
+// law, balance, temperature, digits, draws) back to its defaults too.
 class GlasswareShelf : public QDialog
 {
     Q_OBJECT
@@ -17,12 +18,14 @@ class GlasswareShelf : public QDialog
 public:
     explicit GlasswareShelf(QWidget *parent = nullptr);
 
-    // Ticks the sizes at hand, asks, and gives what the user ticked, or none when they
-    // cancelled.
-    std::optional<QList<Glassware>> choose(const QList<Glassware> &atHand);
+    // Ticks the sizes at hand, asks, and gives the equipment with what the user ticked, or none
+    // when they cancelled.
+    std::optional<LabEquipment> choose(const LabEquipment &equipment);
 
 private:
     void tick(const QList<Glassware> &atHand);
 
     QHash<QString, QCheckBox *> m_boxes;
+    // The defaults were asked for while the shelf was open.
+    bool m_restored = false;
 };

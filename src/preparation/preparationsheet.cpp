@@ -2,6 +2,8 @@
 
 #include "controls/budgetchart.h"
 #include "controls/histogramchart.h"
+#include "controls/laidoutpieces.h"
+#include "metrology/glasswarekeys.h"
 #include "metrology/typednumber.h"
 #include "preparation/glasswareshelf.h"
 #include "preparation/numberfield.h"
@@ -37,61 +39,6 @@ constexpr int FontPixels = 13;
 // Letters a drop-down list shows at least.
 constexpr int ComboLetters = 16;
 constexpr int ResultFontPixels = 20;
-const QList<int> DrawChoices = {1000, 10000, 100000, 1000000};
-
-QLabel *NewText(QWidget *parent, const char *name, bool wrapped = true)
-{
-    auto *label = new QLabel(parent);
-    if (name)
-        label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(wrapped);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-// A form whose fields go below their labels when the two do not fit side by side (a narrow
-// sheet, a high zoom level), and grow to the width they are given.
-QFormLayout *NewForm(QGroupBox *group)
-{
-    auto *form = new QFormLayout(group);
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    return form;
-}
-
-QComboBox *NewCombo(QWidget *parent, const char *name, const QString &accessibleName)
-{
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    // As wide as the form makes it, never less than a short name: its list shows whole names.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(ComboLetters);
-    combo->setAccessibleName(accessibleName);
-    return combo;
-}
-
-// An entry with its message to its right.
-QWidget *FieldRow(QWidget *parent, NumberField *field)
-{
-    auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    field->edit()->setParent(row);
-    field->message()->setParent(row);
-    layout->addWidget(field->edit(), 1);
-    layout->addWidget(field->message(), 2);
-    return row;
-}
-
-std::optional<Glassware> WithKey(const QString &key)
-{
-    for (const Glassware &glassware : GlasswareTable())
-        if (glassware.key() == key)
-            return glassware;
-    return std::nullopt;
-}
-
 // Fills a combo with the glassware, its key as each item's data, and selects the chosen one.
 // The same glassware is not filled again: a keystroke does not lay the sheet out anew.
 void FillGlassware(QComboBox *combo, const QList<Glassware> &glassware,
@@ -138,7 +85,7 @@ PreparationSheet::PreparationSheet(LabEquipment &equipment, QWidget *parent)
 
     auto *page = new QWidget;
     auto *columns = new QGridLayout(page);
-    subjectLabel = NewText(page, "preparationSubject");
+    subjectLabel = NewTextLabel(page, "preparationSubject");
     QFont strong = base;
     strong.setBold(true);
     subjectLabel->setFont(strong);
@@ -180,24 +127,27 @@ PreparationSheet::~PreparationSheet() = default;
 QGroupBox *PreparationSheet::buildEquipment()
 {
     auto *group = new QGroupBox(QStringLiteral("Verrerie et balance du laboratoire"));
-    auto *form = NewForm(group);
-    classCombo = NewCombo(group, "glasswareClass", QStringLiteral("classe de la verrerie"));
+    auto *form = NewWrappingForm(group);
+    classCombo = NewListCombo(group, "glasswareClass", QStringLiteral("classe de la verrerie"),
+                              ComboLetters);
     classCombo->addItem(QStringLiteral("A"), QVariant::fromValue(int(GlassClass::A)));
     classCombo->addItem(QStringLiteral("B"), QVariant::fromValue(int(GlassClass::B)));
     form->addRow(QStringLiteral("Classe de la verrerie :"), classCombo);
-    balanceCombo = NewCombo(group, "balance", QStringLiteral("résolution de la balance"));
+    balanceCombo =
+        NewListCombo(group, "balance", QStringLiteral("résolution de la balance"), ComboLetters);
     for (const double resolution : BalanceResolutions())
         balanceCombo->addItem(MassText(resolution, resolution), resolution);
     balanceLabel = new QLabel(QStringLiteral("Balance (résolution) :"), group);
     form->addRow(balanceLabel, balanceCombo);
-    lawCombo = NewCombo(group, "toleranceLaw", QStringLiteral("loi des tolérances"));
+    lawCombo =
+        NewListCombo(group, "toleranceLaw", QStringLiteral("loi des tolérances"), ComboLetters);
     lawCombo->addItem(QStringLiteral("rectangulaire : u = a/√3"), int(Law::Rectangular));
     lawCombo->addItem(QStringLiteral("triangulaire : u = a/√6"), int(Law::Triangular));
     form->addRow(QStringLiteral("Loi des tolérances ±a :"), lawCombo);
     temperatureField = new NumberField(group, "labTemperature", TemperatureProblem);
     temperatureField->edit()->setAccessibleName(QStringLiteral("température du laboratoire"));
     form->addRow(QStringLiteral("Température du laboratoire (°C) :"),
-                 FieldRow(group, temperatureField));
+                 EntryWithMessage(group, temperatureField->edit(), temperatureField->message()));
     twoDigitsBox =
         new QCheckBox(QStringLiteral("écrire u avec deux chiffres significatifs"), group);
     twoDigitsBox->setObjectName(QStringLiteral("twoDigits"));
@@ -212,10 +162,11 @@ QGroupBox *PreparationSheet::buildEquipment()
 QGroupBox *PreparationSheet::buildPreparation()
 {
     auto *group = new QGroupBox(QStringLiteral("Préparation"));
-    preparationForm = NewForm(group);
-    flaskCombo = NewCombo(group, "flask", QStringLiteral("fiole jaugée"));
-    toolCombo = NewCombo(group, "pipette", QStringLiteral("instrument de prélèvement"));
-    amountLabel = NewText(group, "amountToMeasure");
+    preparationForm = NewWrappingForm(group);
+    flaskCombo = NewListCombo(group, "flask", QStringLiteral("fiole jaugée"), ComboLetters);
+    toolCombo =
+        NewListCombo(group, "pipette", QStringLiteral("instrument de prélèvement"), ComboLetters);
+    amountLabel = NewTextLabel(group, "amountToMeasure");
     preparationForm->addRow(amountLabel);
     drawnField = new NumberField(group, "drawnVolume", [this](double millilitres) {
         return DrawnVolumeProblem(m_choices, millilitres);
@@ -226,13 +177,16 @@ QGroupBox *PreparationSheet::buildPreparation()
     purityField = new NumberField(group, "purity", PurityProblem);
     purityField->edit()->setAccessibleName(QStringLiteral("pureté du soluté, en %"));
     preparationForm->addRow(QStringLiteral("Prélèvement :"), toolCombo);
-    preparationForm->addRow(QStringLiteral("Volume prélevé (mL) :"), FieldRow(group, drawnField));
+    preparationForm->addRow(QStringLiteral("Volume prélevé (mL) :"),
+                            EntryWithMessage(group, drawnField->edit(), drawnField->message()));
     preparationForm->addRow(QStringLiteral("Fiole jaugée :"), flaskCombo);
-    preparationForm->addRow(QStringLiteral("Masse pesée (g) :"), FieldRow(group, weighedField));
-    preparationForm->addRow(QStringLiteral("Pureté (%) :"), FieldRow(group, purityField));
-    planLabel = NewText(group, "planDescription");
+    preparationForm->addRow(QStringLiteral("Masse pesée (g) :"),
+                            EntryWithMessage(group, weighedField->edit(), weighedField->message()));
+    preparationForm->addRow(QStringLiteral("Pureté (%) :"),
+                            EntryWithMessage(group, purityField->edit(), purityField->message()));
+    planLabel = NewTextLabel(group, "planDescription");
     preparationForm->addRow(planLabel);
-    alternativesLabel = NewText(group, nullptr);
+    alternativesLabel = NewTextLabel(group, nullptr);
     alternativesLabel->setText(
         QStringLiteral("Autres préparations : cliquez pour en choisir une."));
     alternativesList = new QListWidget(group);
@@ -254,9 +208,10 @@ QGroupBox *PreparationSheet::buildPreparation()
         auto *field = new NumberField(group, datum.name, AboveZeroProblem, true);
         field->edit()->setPlaceholderText(QStringLiteral("demi-unité du dernier chiffre"));
         uncertaintyFields << std::pair{datum.datum, field};
-        preparationForm->addRow(new QLabel(group), FieldRow(group, field));
+        preparationForm->addRow(new QLabel(group),
+                                EntryWithMessage(group, field->edit(), field->message()));
     }
-    remarksLabel = NewText(group, "remarks");
+    remarksLabel = NewTextLabel(group, "remarks");
     preparationForm->addRow(remarksLabel);
     return group;
 }
@@ -265,14 +220,14 @@ QGroupBox *PreparationSheet::buildResult()
 {
     auto *group = new QGroupBox(QStringLiteral("Concentration obtenue et incertitude-type"));
     auto *layout = new QVBoxLayout(group);
-    resultLabel = NewText(group, "resultWithUncertainty", false);
+    resultLabel = NewTextLabel(group, "resultWithUncertainty", false);
     QFont large = font();
     large.setPixelSize(ResultFontPixels);
     large.setBold(true);
     resultLabel->setFont(large);
-    raisedLabel = NewText(group, "roundingRemark");
-    relativeLabel = NewText(group, "relativeUncertainty");
-    digitsLabel = NewText(group, "adviseDigits");
+    raisedLabel = NewTextLabel(group, "roundingRemark");
+    relativeLabel = NewTextLabel(group, "relativeUncertainty");
+    digitsLabel = NewTextLabel(group, "adviseDigits");
     budgetChart = new BudgetChart(group);
     budgetChart->setObjectName(QStringLiteral("uncertaintyBudget"));
     budgetChart->setAccessibleName(QStringLiteral("bilan des incertitudes"));
@@ -292,9 +247,9 @@ QGroupBox *PreparationSheet::buildSimulation()
     auto *group = new QGroupBox(QStringLiteral("Simulation de Monte-Carlo"));
     auto *layout = new QVBoxLayout(group);
     auto *controls = new QHBoxLayout;
-    drawsCombo = NewCombo(group, "draws", QStringLiteral("nombre de tirages"));
+    drawsCombo = NewListCombo(group, "draws", QStringLiteral("nombre de tirages"), ComboLetters);
     const QLocale french(QLocale::French);
-    for (const int draws : DrawChoices)
+    for (const int draws : SimulationDrawChoices())
         drawsCombo->addItem(french.toString(draws), draws);
     simulateButton = new QPushButton(QStringLiteral("simuler"), group);
     simulateButton->setObjectName(QStringLiteral("simulate"));
@@ -316,8 +271,8 @@ QGroupBox *PreparationSheet::buildSimulation()
     progressBar->setObjectName(QStringLiteral("simulationProgress"));
     progressBar->hide();
     layout->addWidget(progressBar);
-    summaryLabel = NewText(group, "simulationSummary");
-    flatLabel = NewText(group, "flatHistogramRemark");
+    summaryLabel = NewTextLabel(group, "simulationSummary");
+    flatLabel = NewTextLabel(group, "flatHistogramRemark");
     histogram = new HistogramChart(group);
     histogram->setObjectName(QStringLiteral("histogram"));
     histogram->setAccessibleName(QStringLiteral("histogramme des tirages"));
@@ -330,11 +285,12 @@ QGroupBox *PreparationSheet::buildSimulation()
 QGroupBox *PreparationSheet::buildComparison()
 {
     auto *group = new QGroupBox(QStringLiteral("Comparaison avec une valeur de référence"));
-    auto *form = NewForm(group);
+    auto *form = NewWrappingForm(group);
     referenceField = new NumberField(group, "referenceValue", AboveZeroProblem);
     referenceField->edit()->setAccessibleName(QStringLiteral("valeur de référence, en mol/L"));
-    form->addRow(QStringLiteral("C réf (mol/L) :"), FieldRow(group, referenceField));
-    zLabel = NewText(group, "zScore");
+    form->addRow(QStringLiteral("C réf (mol/L) :"),
+                 EntryWithMessage(group, referenceField->edit(), referenceField->message()));
+    zLabel = NewTextLabel(group, "zScore");
     form->addRow(zLabel);
     return group;
 }
@@ -375,7 +331,8 @@ void PreparationSheet::connectControls()
         refresh();
     });
     onChoice(flaskCombo, [this] {
-        const std::optional<Glassware> flask = WithKey(flaskCombo->currentData().toString());
+        const std::optional<Glassware> flask =
+            GlasswareWithKey(flaskCombo->currentData().toString());
         if (!flask || !m_case)
             return;
         if (std::holds_alternative<DissolutionCase>(m_case->solution)) {
@@ -387,7 +344,7 @@ void PreparationSheet::connectControls()
         refresh();
     });
     onChoice(toolCombo, [this] {
-        const std::optional<Glassware> tool = WithKey(toolCombo->currentData().toString());
+        const std::optional<Glassware> tool = GlasswareWithKey(toolCombo->currentData().toString());
         if (!tool || !m_case || !m_choices.plan)
             return;
         m_choices.plan = PlanWithTool(m_case->solution, *m_choices.plan, *tool);
@@ -535,8 +492,8 @@ void PreparationSheet::start(const PreparationCase &preparation)
 
 void PreparationSheet::chooseShelf()
 {
-    if (const std::optional<QList<Glassware>> atHand = shelf->choose(m_equipment.atHand)) {
-        m_equipment.atHand = *atHand;
+    if (const std::optional<LabEquipment> chosen = shelf->choose(m_equipment)) {
+        m_equipment = *chosen;
         if (m_case)
             m_choices = RestartedChoices(m_case->solution, m_choices, m_equipment);
         refresh();

@@ -1,12 +1,6 @@
 #include "preparation/sheetfields.h"
 
-namespace {
-
-// The lab temperatures the sheet takes, in °C.
-constexpr double ColdestLab = 0;
-constexpr double WarmestLab = 40;
-
-} // namespace
+#include "preparation/labequipment.h"
 
 QString NotANumber(const QString &typed)
 {
@@ -25,7 +19,7 @@ QString AboveZeroProblem(double value)
 
 QString TemperatureProblem(double celsius)
 {
-    return celsius >= ColdestLab && celsius <= WarmestLab
+    return celsius >= ColdestLabCelsius && celsius <= WarmestLabCelsius
                ? QString()
                : QStringLiteral("Saisissez une température entre 0 et 40 °C.");
 }

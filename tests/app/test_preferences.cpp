@@ -230,14 +230,21 @@ void TestPreferences::startUpTakesWhatTheLastRunLeft()
 void TestPreferences::shelfTicksTheUsualSetAgain()
 {
     GlasswareShelf shelf;
-    std::optional<QList<Glassware>> chosen;
-    OpenModal([&] { chosen = shelf.choose({GlasswareTable().constLast()}); },
+    LabEquipment changed = UsualEquipment();
+    changed.atHand = {GlasswareTable().constLast()};
+    changed.use.glassClass = GlassClass::B;
+    changed.balanceResolution = 0.1;
+    changed.draws = 1000;
+    std::optional<LabEquipment> chosen;
+    OpenModal([&] { chosen = shelf.choose(changed); },
               [](QWidget *window) {
                   Click(window, QStringLiteral("shelfDefaults"));
                   Click(window, QStringLiteral("shelfOk"));
               });
     QVERIFY(chosen);
-    QCOMPARE(KeysOf(*chosen), KeysOf(UsualEquipment().atHand));
+    QCOMPARE(KeysOf(chosen->atHand), KeysOf(UsualEquipment().atHand));
+    // The rest of the equipment goes back to its defaults with the glassware.
+    QCOMPARE(ValuesOf({*chosen, 100}), ValuesOf({UsualEquipment(), 100}));
     QCOMPARE(Control<QPushButton>(&shelf, QStringLiteral("shelfDefaults"))->text(),
              QStringLiteral("Rétablir le matériel par défaut"));
 }
