@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int ProgressStep = 10000;
-
 // The refit's slope and intercept from the drawn readings, the concentrations' own sums being the
 // same at every draw: b = Σ(xᵢ − x̄)·yᵢ / Sxx (Σ(xᵢ − x̄) = 0), k = Σxᵢ·yᵢ / Σxᵢ².
 class Refit
@@ -63,24 +61,19 @@ std::optional<SimulationSummary> Resample(const ResamplingInput &input, int draw
     const double sampleSpread = fit.s / std::sqrt(double(input.m));
     std::vector<double> values;
     values.reserve(std::size_t(draws));
-    for (int done = 0; done < draws;) {
-        const int end = std::min(draws, done + ProgressStep);
-        for (; done < end; ++done) {
-            for (std::size_t i = 0; i < y.size(); ++i)
-                y[i] = fitted[i] + fit.s * random.normal();
-            const double y0 = input.y0 + sampleSpread * random.normal();
-            double value = input.dilutionFactor * refit.readBack(y, y0);
-            for (const RelativeError &error : input.factors) {
-                const double factor = 1 + random.error(error.law, error.width);
-                value = error.exponent < 0 ? value / factor : value * factor;
-            }
-            if (std::isfinite(value))
-                values.push_back(value);
+    const bool finished = DrawInSteps(draws, progress, [&] {
+        for (std::size_t i = 0; i < y.size(); ++i)
+            y[i] = fitted[i] + fit.s * random.normal();
+        const double y0 = input.y0 + sampleSpread * random.normal();
+        double value = input.dilutionFactor * refit.readBack(y, y0);
+        for (const RelativeError &error : input.factors) {
+            const double factor = 1 + random.error(error.law, error.width);
+            value = error.exponent < 0 ? value / factor : value * factor;
         }
-        if (progress && !progress(done))
-            return std::nullopt;
-    }
-    if (values.size() < 2)
+        if (std::isfinite(value))
+            values.push_back(value);
+    });
+    if (!finished || values.size() < 2)
         return std::nullopt;
     return SummaryOfDraws(std::move(values), seed, bins);
 }

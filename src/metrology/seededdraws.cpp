@@ -29,6 +29,7 @@ double SeededDraws::error(Law law, double width)
     case Law::Rectangular:
         return width * (2 * uniform() - 1);
     case Law::Triangular:
+        // The sum of two uniforms on [0, 1) is triangular on [0, 2).
         return width * (uniform() + uniform() - 1);
     case Law::Normal:
         return width * normal();
@@ -61,10 +62,13 @@ SimulationSummary SummaryOfDraws(std::vector<double> values, std::uint64_t seed,
     histogram.counts.fill(0, bins);
     const double width = histogram.high - histogram.low;
     for (const double value : values) {
+        // Every draw equal: all in the first bin. The largest draw falls in the last bin.
         const double position = width > 0 ? (value - histogram.low) / width * bins : 0;
         ++histogram.counts[position >= 0 ? int(std::min(position, double(bins - 1))) : 0];
     }
 
+    // The p-quantile is the sorted draw of rank ⌈p·N⌉ (from 1), as GUM Supplement 1 takes the
+    // ends of the probabilistically symmetric interval; ranks in integers, free of rounding.
     const auto rank = [draws](long long permille) {
         return std::size_t((permille * draws + 999) / 1000 - 1);
     };
