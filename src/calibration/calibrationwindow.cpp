@@ -13,6 +13,7 @@
 #include "metrology/resultwriting.h"
 #include "metrology/typednumber.h"
 #include "preparation/numberfield.h"
+#include "preparation/sheetfields.h"
 #include "preparation/sheetwriting.h"
 #include "runtime/messages.h"
 #include "runtime/zoom.h"
@@ -184,17 +185,16 @@ QGroupBox *CalibrationWindow::buildPlanning()
 {
     auto *group = new QGroupBox(QStringLiteral("Préparer la gamme à partir d'une solution mère"));
     QFormLayout *form = NewWrappingForm(group);
-    stockField = new NumberField(group, "stockConcentration", NumberField::AboveZero);
-    stockUncertaintyField =
-        new NumberField(group, "stockUncertainty", NumberField::AboveZero, true);
+    stockField = new NumberField(group, "stockConcentration", AboveZeroProblem);
+    stockUncertaintyField = new NumberField(group, "stockUncertainty", AboveZeroProblem, true);
     stockUncertaintyField->edit()->setPlaceholderText(
         QStringLiteral("vide : une demi-unité du dernier chiffre"));
     unitCombo = NewListCombo(group, "concentrationUnit", QStringLiteral("unité des concentrations"),
                              ComboLetters);
     FillChoices(unitCombo, CalibrationUnits(), &CalibrationUnitText::unit,
                 &CalibrationUnitText::choice);
-    lowestField = new NumberField(group, "lowestConcentration", NumberField::AboveZero);
-    highestField = new NumberField(group, "highestConcentration", NumberField::AboveZero);
+    lowestField = new NumberField(group, "lowestConcentration", AboveZeroProblem);
+    highestField = new NumberField(group, "highestConcentration", AboveZeroProblem);
     countSpin = new QSpinBox(group);
     countSpin->setObjectName(QStringLiteral("standardCount"));
     countSpin->setRange(FewestStandards, MostStandards);
