@@ -3,7 +3,8 @@
 
 namespace {
 
-// Every character GIFT gives a meaning to, escaped, and line breaks as \n.
+// Every character GIFT gives a meaning to, escaped, and line breaks as \n: in every text, since
+// the first "{" and "}" of a question bound its answers and "=", "~" and "#" part them.
 QString Escaped(const QString &text)
 {
     QString escaped;
@@ -19,35 +20,46 @@ QString Escaped(const QString &text)
     return escaped;
 }
 
+// "=%100%2.496:0.01#feedback" (or %0% for a usual mistake): the weight, the value and its
+// tolerance written apart from the feedback, whose "%" and digits no argument may take for its own.
+QString AnswerLine(const QuizAnswer &answer)
+{
+    return QStringLiteral("=%") + QString::number(answer.fraction) + u'%' + QuizNumber(answer.value)
+           + u':' + QuizNumber(answer.tolerance) + u'#' + Escaped(FeedbackHtml(answer)) + u'\n';
+}
+
+QString QuestionBlock(const QuizQuestion &question)
+{
+    // GIFT has no units: the statement says which one the number is in and how to type it.
+    const QString unit = question.units.first().name;
+    const QString statement =
+        StatementHtml(question)
+        + HtmlParagraph(QStringLiteral("Réponse en %1, sans l'unité ; une puissance de dix "
+                                       "s'écrit 2,5E-3 ou 2,5×10^-3.")
+                            .arg(unit));
+    QString block = QStringLiteral("::") + Escaped(question.name) + QStringLiteral("::[html]")
+                    + Escaped(statement) + QStringLiteral("{#\n");
+    for (const QuizAnswer &answer : question.answers)
+        block += AnswerLine(answer);
+    block += QStringLiteral("####") + Escaped(GeneralFeedbackHtml(question)) + u'\n';
+    return block + u'}';
+}
+
 } // namespace
+
+QString GiftText(const QList<QuizCategory> &quiz)
+{
+    QStringList blocks;
+    for (const QuizCategory &category : quiz) {
+        blocks << QStringLiteral("$CATEGORY: ") + category.path;
+        for (const QuizQuestion &question : category.questions)
+            blocks << QuestionBlock(question);
+    }
+    return blocks.join(QStringLiteral("\n\n")) + u'\n';
+}
 
 QString GiftOf(const QString &code, int pupils)
 {
     const std::optional<QList<QuizCategory>> quiz = QuizOf(code, pupils);
-    if (!quiz)
-        return {};
-    QStringList blocks;
-    for (const QuizCategory &category : *quiz) {
-        blocks << QStringLiteral("$CATEGORY: ") + category.path;
-        for (const QuizQuestion &question : category.questions) {
-            // GIFT has no units: the statement says which one the number is in.
-            QString block =
-                QStringLiteral("::%1::[html]%2{#\n")
-                    .arg(
-                        Escaped(question.name),
-                        Escaped(HtmlParagraph(
-                            question.statement
-                            + QStringLiteral(" Réponse en %1.").arg(question.units.first().name))));
-            for (const QuizAnswer &answer : question.answers)
-                block += QStringLiteral("=%%1%%2:%3#%4\n")
-                             .arg(answer.fraction)
-                             .arg(QuizNumber(answer.value), QuizNumber(answer.tolerance),
-                                  Escaped(answer.feedback));
-            block += QStringLiteral("~#") + Escaped(question.otherwise) + u'\n';
-            block += QStringLiteral("####") + Escaped(question.solution.join(u'\n')) + u'\n';
-            block += u'}';
-            blocks << block;
-        }
-    }
-    return blocks.join(QStringLiteral("\n\n")) + u'\n';
+    return quiz ? GiftText(*quiz) : QString();
 }

@@ -22,14 +22,13 @@ void WriteText(QXmlStreamWriter &xml, const QString &element, const QString &tex
 
 QString Instructions(const QuizQuestion &question)
 {
-    QStringList names;
-    for (const QuizUnit &unit : question.units)
-        names << unit.name;
     return HtmlParagraph(
-        QStringLiteral("Tapez le nombre puis l'unité, par exemple 2,50 %1 ; une "
-                       "puissance de dix s'écrit 2,5E-3 ou 2,5×10^-3. Unités lues : "
-                       "%2 (sans point ni espace : g/L et non g.L-1).")
-            .arg(question.units.first().name, names.join(QStringLiteral(", "))));
+        QStringLiteral("Tapez le nombre puis l'unité, par exemple 2,50 %1 ; une puissance de dix "
+                       "s'écrit 2,5E-3 ou 2,5×10^-3 (et non 2,5 × 10⁻³). Avec une unité qui "
+                       "s'écrit avec un point, comme g.L-1, tapez le nombre avec un point aussi "
+                       "(3.19 g.L-1) : Moodle lit sinon la virgule comme un séparateur de "
+                       "milliers.")
+            .arg(question.units.first().name));
 }
 
 void WriteQuestion(QXmlStreamWriter &xml, const QuizQuestion &question)
@@ -37,27 +36,19 @@ void WriteQuestion(QXmlStreamWriter &xml, const QuizQuestion &question)
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("numerical"));
     WriteText(xml, QStringLiteral("name"), question.name, false);
-    WriteText(xml, QStringLiteral("questiontext"), HtmlParagraph(question.statement), true);
-    QStringList solution;
-    for (const QString &line : question.solution)
-        solution << HtmlParagraph(line);
-    WriteText(xml, QStringLiteral("generalfeedback"), solution.join(QString()), true);
+    WriteText(xml, QStringLiteral("questiontext"), StatementHtml(question), true);
+    WriteText(xml, QStringLiteral("generalfeedback"), GeneralFeedbackHtml(question), true);
     xml.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1"));
     xml.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0.3333333"));
     xml.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
-    const auto writeAnswer = [&](const QString &fraction, const QString &value,
-                                 const QString &tolerance, const QString &feedback) {
+    for (const QuizAnswer &answer : question.answers) {
         xml.writeStartElement(QStringLiteral("answer"));
-        xml.writeAttribute(QStringLiteral("fraction"), fraction);
-        xml.writeTextElement(QStringLiteral("text"), value);
-        xml.writeTextElement(QStringLiteral("tolerance"), tolerance);
-        WriteText(xml, QStringLiteral("feedback"), HtmlParagraph(feedback), true);
+        xml.writeAttribute(QStringLiteral("fraction"), QString::number(answer.fraction));
+        xml.writeTextElement(QStringLiteral("text"), QuizNumber(answer.value));
+        xml.writeTextElement(QStringLiteral("tolerance"), QuizNumber(answer.tolerance));
+        WriteText(xml, QStringLiteral("feedback"), FeedbackHtml(answer), true);
         xml.writeEndElement();
-    };
-    for (const QuizAnswer &answer : question.answers)
-        writeAnswer(QString::number(answer.fraction), QuizNumber(answer.value),
-                    QuizNumber(answer.tolerance), answer.feedback);
-    writeAnswer(QStringLiteral("0"), QStringLiteral("*"), QStringLiteral("0"), question.otherwise);
+    }
     xml.writeStartElement(QStringLiteral("units"));
     for (const QuizUnit &unit : question.units) {
         xml.writeStartElement(QStringLiteral("unit"));
@@ -76,17 +67,14 @@ void WriteQuestion(QXmlStreamWriter &xml, const QuizQuestion &question)
 
 } // namespace
 
-QByteArray MoodleXmlOf(const QString &code, int pupils)
+QByteArray MoodleXmlText(const QList<QuizCategory> &quiz)
 {
-    const std::optional<QList<QuizCategory>> quiz = QuizOf(code, pupils);
-    if (!quiz)
-        return {};
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("quiz"));
-    for (const QuizCategory &category : *quiz) {
+    for (const QuizCategory &category : quiz) {
         xml.writeStartElement(QStringLiteral("question"));
         xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
         WriteText(xml, QStringLiteral("category"), category.path, false);
@@ -97,4 +85,10 @@ QByteArray MoodleXmlOf(const QString &code, int pupils)
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;
+}
+
+QByteArray MoodleXmlOf(const QString &code, int pupils)
+{
+    const std::optional<QList<QuizCategory>> quiz = QuizOf(code, pupils);
+    return quiz ? MoodleXmlText(*quiz) : QByteArray();
 }
