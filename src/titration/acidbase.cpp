@@ -71,9 +71,10 @@ double TitrationPH(const AcidBaseSpecies &titrand, double titrandConcentration,
                    double titrandVolume, double waterVolume, const AcidBaseSpecies &titrant,
                    double titrantConcentration, double added)
 {
+    // Nothing in the beaker yet is water: pH 7, never a division by zero.
     const double total = titrandVolume + waterVolume + added;
-    const double titrandMolarity = titrandConcentration * titrandVolume / total;
-    const double titrantMolarity = titrantConcentration * added / total;
+    const double titrandMolarity = total > 0 ? titrandConcentration * titrandVolume / total : 0;
+    const double titrantMolarity = total > 0 ? titrantConcentration * added / total : 0;
     // The net charge of the solution falls strictly as the pH rises: bisection needs no guess
     // and cannot fail to converge, as Newton's method can near a jump.
     const auto netCharge = [&](double pH) {

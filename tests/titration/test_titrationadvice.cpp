@@ -48,6 +48,7 @@ private slots:
     void reactionProgress();
     void indicators_data();
     void indicators();
+    void indicatorWarningText();
     void buretteWarning_data();
     void buretteWarning();
     void jumpPoints_data();
@@ -146,6 +147,16 @@ void TestTitrationAdvice::indicators()
     QCOMPARE(IndicatorWarning(point).has_value(), warned);
     // Those that suit come first.
     QVERIFY(points.first().suits);
+}
+
+void TestTitrationAdvice::indicatorWarningText()
+{
+    // HCl 10⁻³ mol/L: hélianthine turns at 18,47 mL for V_E 20 (−7,7 %).
+    const IndicatorEndPoint point = EndPointOf(Indicators()[1], AcidBySoda(StrongAcid, 1e-3), 20);
+    QCOMPARE(point.indicator.name, QStringLiteral("hélianthine"));
+    QCOMPARE(IndicatorWarning(point).value_or(QString()),
+             QStringLiteral("hélianthine : zone 3,1–4,4 ne contenant pas le pH à l'équivalence "
+                            "(7,00), virage à 18,47 mL, erreur -1,53 mL (-7,7 %)"));
 }
 
 void TestTitrationAdvice::buretteWarning_data()
