@@ -16,7 +16,6 @@ public:
     // The interval [x_i, x_{i+1}] that holds x (the first or last one outside the points).
     int intervalOf(double x) const;
     int intervals() const { return int(m_xs.size()) - 1; }
-    double x(int i) const { return m_xs[i]; }
 
     // The slope on interval i as A·t² + B·t + C of t = (x − x_i)/(x_{i+1} − x_i).
     struct Quadratic

@@ -2,6 +2,7 @@
 
 #include "titration/derivative.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,13 +24,42 @@ QList<int> Indexes(int first, int last)
     return indexes;
 }
 
-double SquaredResiduals(const LineFit &line)
+// Running sums of the points, shifted to the first one so that the squares stay small, from
+// which the residual of the line through any run of them comes at once.
+class RunningSums
 {
-    double sum = 0;
-    for (const double e : line.residuals)
-        sum += e * e;
-    return sum;
-}
+public:
+    RunningSums(const QList<double> &xs, const QList<double> &ys)
+    {
+        m_sums.resize(xs.size() + 1);
+        for (int i = 0; i < xs.size(); ++i) {
+            const double x = xs[i] - xs[0];
+            const double y = ys[i] - ys[0];
+            const Sums &last = m_sums[i];
+            m_sums[i + 1] = {last.x + x, last.y + y, last.xx + x * x, last.xy + x * y,
+                             last.yy + y * y};
+        }
+    }
+
+    // Σe² of the least-squares line through the points first … last − 1.
+    double squaredResiduals(int first, int last) const
+    {
+        const Sums &a = m_sums[first];
+        const Sums &b = m_sums[last];
+        const double n = last - first;
+        const double sxx = (b.xx - a.xx) - (b.x - a.x) * (b.x - a.x) / n;
+        const double sxy = (b.xy - a.xy) - (b.x - a.x) * (b.y - a.y) / n;
+        const double syy = (b.yy - a.yy) - (b.y - a.y) * (b.y - a.y) / n;
+        return sxx > 0 ? std::max(syy - sxy * sxy / sxx, 0.0) : syy;
+    }
+
+private:
+    struct Sums
+    {
+        double x = 0, y = 0, xx = 0, xy = 0, yy = 0;
+    };
+    QList<Sums> m_sums;
+};
 
 std::optional<TwoLinesReading> Crossing(const QList<double> &volumes, const QList<double> &values,
                                         const QList<int> &usedBefore, const QList<int> &usedAfter)
@@ -75,15 +105,13 @@ std::optional<TwoLinesReading> TwoLinesOf(const QList<TitrationPoint> &points, d
     const QList<double> volumes = VolumesOf(points);
     const QList<double> values = DilutionCorrected(points, initialVolume);
     const int n = int(points.size());
+    // Every split is weighed by running sums; only the best one is fitted.
+    const RunningSums sums(volumes, values);
     std::optional<double> best;
     int bestSplit = -1;
     for (int split = TwoLinesLeastPoints; split + TwoLinesGap + TwoLinesLeastPoints <= n; ++split) {
-        const std::optional<LineFit> a = LineThrough(volumes, values, Indexes(0, split));
-        const std::optional<LineFit> b =
-            LineThrough(volumes, values, Indexes(split + TwoLinesGap, n));
-        if (!a || !b)
-            continue;
-        const double total = SquaredResiduals(*a) + SquaredResiduals(*b);
+        const double total =
+            sums.squaredResiduals(0, split) + sums.squaredResiduals(split + TwoLinesGap, n);
         if (!best || total < *best) {
             best = total;
             bestSplit = split;
