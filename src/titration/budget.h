@@ -24,7 +24,7 @@ struct EquivalenceVolumeErrors
     bool readings = true;
     // The end point: a colour seen one drop late (none: the method's u is given instead).
     bool colourEndPoint = true;
-    // The method's standard uncertainty when V_E comes from a curve (§ derivative, Gran…).
+    // The method's standard uncertainty when V_E comes from a curve (derivative, Gran…).
     double methodUncertainty = 0;
     // An indicator's bias, as a standard uncertainty (0: not counted).
     double indicatorBiasUncertainty = 0;

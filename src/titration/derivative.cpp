@@ -70,7 +70,8 @@ std::optional<EquivalenceReading> DerivativeReading(const QList<TitrationPoint> 
     const std::optional<int> k = SteepestStep(points);
     if (!k)
         return std::nullopt;
-    return EquivalenceReading{MidpointSlopes(points)[*k].volume, StepUncertainty(points, *k)};
+    return EquivalenceReading{0.5 * (points[*k].volume + points[*k + 1].volume),
+                              StepUncertainty(points, *k)};
 }
 
 std::optional<EquivalenceReading> SecondDerivativeReading(const QList<TitrationPoint> &points)
@@ -78,15 +79,16 @@ std::optional<EquivalenceReading> SecondDerivativeReading(const QList<TitrationP
     const std::optional<int> k = SteepestStep(points);
     if (!k)
         return std::nullopt;
-    const QList<Slope> d = MidpointSlopes(points);
+    // The three slopes around the steepest one.
+    const QList<Slope> d = MidpointSlopes(points.mid(*k - 1, 4));
     // δ at the midpoints of the midpoints on either side of the steepest slope: its sign
     // changes there, from rising to falling (or the reverse for a falling curve).
     const auto secondSlope = [&d](int i) {
         return Slope{0.5 * (d[i].volume + d[i + 1].volume),
                      (d[i + 1].value - d[i].value) / (d[i + 1].volume - d[i].volume)};
     };
-    const Slope before = secondSlope(*k - 1);
-    const Slope after = secondSlope(*k);
+    const Slope before = secondSlope(0);
+    const Slope after = secondSlope(1);
     const double volume =
         before.volume
         + before.value / (before.value - after.value) * (after.volume - before.volume);
