@@ -3,6 +3,7 @@
 #include "titration/conductivity.h"
 #include "titration/plan.h"
 #include "titration/reactions.h"
+#include "titration/relations.h"
 #include "titration/twolines.h"
 
 #include <QTest>
@@ -61,6 +62,8 @@ private slots:
     void presets_data();
     void presets();
     void presetsCarryTheirIons();
+    void relations_data();
+    void relations();
 };
 
 void TestTitrationPlan::workedCaseBudget()
@@ -250,6 +253,31 @@ void TestTitrationPlan::presetsCarryTheirIons()
     const double degree =
         VinegarDegree(0.86, PresetOf(QStringLiteral("acetic-soda")).molarMass, 1010);
     QVERIFY(std::fabs(degree - 5.11) < 0.005);
+}
+
+void TestTitrationPlan::relations_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("expected");
+
+    // 5 Fe²⁺ + MnO₄⁻: 12,0 mL of permanganate 0,0200 mol/L, 1,20 mmol of Fe²⁺.
+    QTest::newRow("direct, a/b 5") << DirectAmount(5, 1, 0.02, 12) << 1.2;
+    // Eau de Javel: ClO⁻ + 2 I⁻ → I₂, then I₂ + 2 S₂O₃²⁻: 12,0 mL of thiosulfate 0,100.
+    QTest::newRow("indirect: n(ClO⁻) = n(S₂O₃²⁻)/2")
+        << IndirectAmount({1.0, 0.5}, DirectAmount(1, 1, 0.1, 12)) << 0.6;
+    // Charpentier-Volhard: 2,00 mmol of Ag⁺ in excess, 0,35 mmol left titrated by SCN⁻.
+    QTest::newRow("back titration, 1:1") << BackTitrationAmount(1, 1, 1, 2.0, 0.35) << 1.65;
+    // a = 1, b₁ = 2, b₂ = 1: (1/2)·(2,00 − (2/1)·0,50) = 0,50 mmol.
+    QTest::newRow("back titration, coefficients shown")
+        << BackTitrationAmount(1, 2, 1, 2.0, 0.5) << 0.5;
+}
+
+void TestTitrationPlan::relations()
+{
+    QFETCH(double, amount);
+    QFETCH(double, expected);
+
+    QVERIFY2(std::fabs(amount - expected) < 1e-12, qPrintable(QString::number(amount)));
 }
 
 QTEST_APPLESS_MAIN(TestTitrationPlan)
