@@ -9,6 +9,7 @@
 #include "resamplingtimes.h"
 #include "sheettyping.h"
 #include "simulationtimes.h"
+#include "titrationtimes.h"
 #include "zoomsteps.h"
 
 #include "app/startup.h"
@@ -129,6 +130,16 @@ int RunParent()
                           "the sheet repainted (median): %1 ms\n")
                .arg(TimeSheetKeystroke(), 0, 'f', 1);
     out << "  (goal: at most 16 ms; the draws go on a thread)\n";
+
+    out << QStringLiteral("the theoretical pH curve of a titration for 500 volumes (median): %1 ms "
+                          "(goal: at most 5 ms)\n")
+               .arg(TimeTheoreticalCurve(), 0, 'f', 2);
+    out << "10^5 draws of 45 recorded pH points, V_E read again at each draw:\n";
+    for (const MethodRerunTiming &timing : TimeMethodReruns())
+        out << QStringLiteral("  %1 %2 ms\n")
+                   .arg(timing.method, -32)
+                   .arg(timing.milliseconds, 6, 'f', 1);
+    out << "  (goal: at most 200 ms, on a thread)\n";
     return 0;
 }
 
