@@ -9,7 +9,7 @@ bash "$TAVORINE_ROOT/scripts/install-deps.sh"
 
 packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-  wine wine64 nsis zip unzip icoutils
+  wine wine64 fonts-wine nsis zip unzip icoutils
   qt6-base-dev-tools qt6-translations-l10n
   dpkg-dev perl python3 cmake ninja-build
   fonts-liberation fonts-dejavu-core
