@@ -6,13 +6,14 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 RELEASE_BUILD ?= build-release
 FUZZ_BUILD ?= build-fuzz
+WINDOWS_BUILD ?= build-windows
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = reading writings decimalnotation significantdigits
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench fuzz -name '*.cpp' -o -name '*.h')
 
 .PHONY: deps configure build build-all run screenshots test test-sanitize fuzz format format-check \
-        package bench clean
+        package bench windows windows-test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -93,5 +94,15 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tavorine_bench
 	@QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./$(BUILD)/bench/tavorine_bench
 
+# The Windows release, cross-built here: Qt for Windows is built once into
+# ${XDG_CACHE_HOME:-~/.cache}/tavorine (about an hour of processor time, resumed where it stopped),
+# then the program, its installer and its portable zip in $(WINDOWS_BUILD).
+windows:
+	@JOBS=$(JOBS) bash scripts/windows/build.sh $(WINDOWS_BUILD)
+
+# The whole suite cross-built and run under Wine, on the offscreen platform.
+windows-test:
+	@JOBS=$(JOBS) bash scripts/windows/test.sh $(WINDOWS_BUILD)
+
 clean:
-	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD) $(WINDOWS_BUILD)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
@@ -12,6 +13,13 @@ namespace {
 // every caption fits with room to spare for the desktop's own hinting, and the glyphs keep
 // their shapes.
 constexpr int DesignFaceStretch = 95;
+
+// Windows has the design's faces themselves: the windows are drawn in them at their own widths,
+// and the stand-ins below serve only where a face is missing.
+bool HasFace(const QString &family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
 
 } // namespace
 
@@ -29,13 +37,15 @@ void MapWindowsFonts()
     // The molar mass window's brackets: a serif face draws a tall bracket of the same width.
     QFont::insertSubstitutions(QStringLiteral("Nashville Medium"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
-                                QStringLiteral("DejaVu Sans")});
+                                QStringLiteral("DejaVu Sans"), QStringLiteral("Times New Roman")});
 
     // The windows' default font: each window's font derives from it, and every control's from
     // its window's, so the narrowing reaches every control drawn in the design's face. Message
     // boxes and menus keep the desktop's font.
-    QFont base(QStringLiteral("MS Sans Serif"));
+    const QString designFace = QStringLiteral("MS Sans Serif");
+    QFont base(designFace);
     base.setPixelSize(11);
-    base.setStretch(DesignFaceStretch);
+    if (!HasFace(designFace))
+        base.setStretch(DesignFaceStretch);
     QApplication::setFont(base, "Form");
 }

@@ -1,28 +1,24 @@
 #include "runtime/systemcalculator.h"
 
+#include "runtime/platform.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QStringList>
 
 namespace {
 
 QString CalculatorProgram()
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("C:\\Windows\\Calc.exe");
-#else
-    static const QStringList candidates = {
-        QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-        QStringLiteral("galculator"),       QStringLiteral("qalculate-gtk"),
-        QStringLiteral("mate-calc"),        QStringLiteral("xcalc"),
-    };
-    for (const QString &name : candidates) {
-        const QString path = QStandardPaths::findExecutable(name);
+    for (const QString &name : CalculatorPrograms()) {
+        const QString path = QDir::isAbsolutePath(name)
+                                 ? (QFileInfo(name).isFile() ? name : QString())
+                                 : QStandardPaths::findExecutable(name);
         if (!path.isEmpty())
             return path;
     }
     return {};
-#endif
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -76,7 +77,7 @@ void TestPreferences::initTestCase()
     // The program's own settings file, in a folder of this test: the user's is never read.
     QVERIFY(m_settingsFolder.isValid());
     QVERIFY(QDir(m_settingsFolder.path()).mkpath(QStringLiteral("tavorine")));
-    WriteFile(m_settingsFolder.filePath(QStringLiteral("tavorine/tavorine.conf")),
+    WriteFile(m_settingsFolder.filePath(SettingsFileInFolder()),
               "[equipment]\nclass=B\ndraws=1000\nglassware=flask-250 pipette-10\n"
               "[display]\nzoom=150\n");
 }
@@ -259,8 +260,7 @@ void TestPreferences::endingTheProgramWritesWhatItHas()
     QCoreApplication::exec();
 
     QSettings written;
-    QCOMPARE(written.fileName(),
-             m_settingsFolder.filePath(QStringLiteral("tavorine/tavorine.conf")));
+    QCOMPARE(written.fileName(), m_settingsFolder.filePath(SettingsFileInFolder()));
     const Preferences read = ReadPreferences(written);
     QCOMPARE(read.zoomPercent, 125);
     QCOMPARE(ValuesOf(read), ValuesOf({Windows().equipment, 125}));

@@ -2,16 +2,35 @@
 
 #include "app/startup.h"
 #include "app/windowregistry.h"
+#include "runtime/platform.h"
 #include "runtime/systemcalculator.h"
 #include "solutions/solidsolutewindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace TestSupport;
 
-// A fake calculator put first on PATH writes one line to a file each time it starts.
+namespace {
+
+// The first calculator the program looks for on PATH, with this system's suffix for programs
+// (that of the fake, built here).
+QString CalculatorFileName()
+{
+    const QString suffix = QFileInfo(QStringLiteral(FAKE_CALCULATOR_FILE)).suffix();
+    for (const QString &name : CalculatorPrograms())
+        if (!QDir::isAbsolutePath(name))
+            return suffix.isEmpty() ? name : name + u'.' + suffix;
+    return {};
+}
+
+} // namespace
+
+// A fake calculator put first on PATH, under that name, writes one line to a file each time it
+// starts.
 class TestSystemCalculator : public QObject
 {
     Q_OBJECT
@@ -42,12 +61,13 @@ void TestSystemCalculator::eachCallStartsOneMoreCalculator()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString log = dir.filePath(QStringLiteral("started"));
-    QFile script(dir.filePath(QStringLiteral("gnome-calculator")));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\n").arg(log).toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    qputenv("PATH", dir.path().toUtf8() + ':' + m_path);
+    const QString fake = dir.filePath(CalculatorFileName());
+    QVERIFY(
+        QFile::copy(QCoreApplication::applicationDirPath() + u'/' + FAKE_CALCULATOR_FILE, fake));
+    QFile(fake).setPermissions(QFile(fake).permissions() | QFileDevice::ExeOwner);
+    qputenv("TAVORINE_FAKE_CALCULATOR_LOG", QDir::toNativeSeparators(log).toLocal8Bit());
+    qputenv("PATH", QDir::toNativeSeparators(dir.path()).toLocal8Bit()
+                        + QDir::listSeparator().toLatin1() + m_path);
 
     MessageLog messages;
     StartSystemCalculator();

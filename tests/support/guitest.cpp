@@ -30,6 +30,17 @@ QSet<QWidget *> &AwaitedWindows()
     return windows;
 }
 
+// Windows keeps the program's settings in the registry, shared by every process: there, a test's
+// settings go to an INI file, which a folder of the test's own can hold.
+QSettings::Format IsolatedSettingsFormat()
+{
+#ifdef Q_OS_WIN
+    return QSettings::IniFormat;
+#else
+    return QSettings::NativeFormat;
+#endif
+}
+
 constexpr int TickMs = 10;
 constexpr int WatchdogTicks = 500; // five seconds
 
@@ -43,10 +54,18 @@ void StartProgram(const QString &settingsFolder)
         // The settings the program reads at start and writes when its event loop ends, in a
         // folder of this process: each run starts from the defaults and no user's are touched.
         static QTemporaryDir fresh;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+        QSettings::setDefaultFormat(IsolatedSettingsFormat());
+        QSettings::setPath(IsolatedSettingsFormat(), QSettings::UserScope,
                            settingsFolder.isEmpty() ? fresh.path() : settingsFolder);
         StartUp();
     }
+}
+
+QString SettingsFileInFolder()
+{
+    return IsolatedSettingsFormat() == QSettings::IniFormat
+               ? QStringLiteral("tavorine/tavorine.ini")
+               : QStringLiteral("tavorine/tavorine.conf");
 }
 
 QWidget *TopLevel(const QString &objectName)

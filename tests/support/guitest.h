@@ -16,6 +16,11 @@ namespace TestSupport {
 // its settings in settingsFolder or, by default, in a new empty folder of the process.
 void StartProgram(const QString &settingsFolder = {});
 
+// The settings file of the program in the folder given to StartProgram, relative to it:
+// "tavorine/tavorine.conf", or "tavorine/tavorine.ini" on Windows, whose own settings live in
+// the registry, which no folder isolates.
+QString SettingsFileInFolder();
+
 // The top-level window with this objectName (for instance "Form2"), or nullptr.
 QWidget *TopLevel(const QString &objectName);
 
