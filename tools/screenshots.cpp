@@ -5,7 +5,7 @@
 #include "workedexamples.h"
 
 #include "app/startup.h"
-#include "practice/practiceoutput.h"
+#include "practice/window/practiceoutput.h"
 #include "practice/seriescode.h"
 #include "practice/seriessheets.h"
 #include "runtime/form.h"

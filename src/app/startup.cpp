@@ -12,7 +12,7 @@
 #include "conversions/conversionswindow.h"
 #include "molar/elementtable.h"
 #include "molar/molarmasswindow.h"
-#include "practice/practicewindow.h"
+#include "practice/window/practicewindow.h"
 #include "quantities/concentrationhelpwindow.h"
 #include "quantities/concentrationwindow.h"
 #include "quantities/quantityhelpwindow.h"
