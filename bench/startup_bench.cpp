@@ -1,8 +1,9 @@
 // Measures the program beside a plain Qt program of as many standard controls of each kind:
 // the time from the process start to the main window painted, and the peak resident memory, as
 // medians over alternating starts of each; then one compute click of every calculator, the zoom
-// steps of the whole program, the Monte-Carlo simulation of the preparation sheet and a
-// keystroke on that sheet. It prints its figures and their ratios; nothing is asserted.
+// steps of the whole program, the Monte-Carlo simulation of the preparation sheet, a keystroke
+// on that sheet, and the first opening of each window that start-up leaves until then. It prints
+// its figures and their ratios; nothing is asserted.
 #include "computeclicks.h"
 #include "plainprogram.h"
 #include "processrun.h"
@@ -13,8 +14,10 @@
 #include "zoomsteps.h"
 
 #include "app/startup.h"
+#include "app/windowregistry.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTextStream>
 #include <QWidget>
 
@@ -36,13 +39,22 @@ QWidget *MainWindow()
 }
 
 // The windows start-up builds.
-QList<QWidget *> Windows()
+QList<QWidget *> BuiltWindows()
 {
     QList<QWidget *> windows;
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->inherits("QDialog"))
             windows << window;
     return windows;
+}
+
+// The milliseconds that the first opening of a window built on request spends building it.
+template <typename Window> double BuildingTime(const LazyWindow<Window> &window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    window.get();
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 template <typename T> T Median(QList<T> values)
@@ -55,7 +67,7 @@ int RunParent()
 {
     QTextStream out(stdout);
     StartUp();
-    const QList<QWidget *> programWindows = Windows();
+    const QList<QWidget *> programWindows = BuiltWindows();
     const int windows = int(programWindows.size());
     int widgets = 0;
     for (const QWidget *window : programWindows)
@@ -140,6 +152,13 @@ int RunParent()
                    .arg(timing.method, -32)
                    .arg(timing.milliseconds, 6, 'f', 1);
     out << "  (goal: at most 200 ms, on a thread)\n";
+
+    // Last, so that the figures above are those of the windows start-up builds.
+    out << "the first opening of a window that start-up leaves until then builds it:\n";
+    out << QStringLiteral("  calibration range %1 ms\n")
+               .arg(BuildingTime(Windows().calibration), 6, 'f', 1);
+    out << QStringLiteral("  exercise series   %1 ms\n")
+               .arg(BuildingTime(Windows().practice), 6, 'f', 1);
     return 0;
 }
 

@@ -5,9 +5,10 @@
 #include "workedexamples.h"
 
 #include "app/startup.h"
-#include "practice/practiceoutput.h"
+#include "app/windowregistry.h"
 #include "practice/seriescode.h"
 #include "practice/seriessheets.h"
+#include "practice/window/practiceoutput.h"
 #include "runtime/form.h"
 #include "runtime/zoom.h"
 
@@ -103,6 +104,8 @@ int main(int argc, char *argv[])
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
     StartUp();
+    // Every window is pictured, those built when first opened too.
+    Windows().buildEveryWindow();
 
     bool ok = true;
     QStringList pictured;

@@ -12,7 +12,7 @@
 #include "conversions/conversionswindow.h"
 #include "molar/elementtable.h"
 #include "molar/molarmasswindow.h"
-#include "practice/practicewindow.h"
+#include "practice/window/practicewindow.h"
 #include "quantities/concentrationhelpwindow.h"
 #include "quantities/concentrationwindow.h"
 #include "quantities/quantityhelpwindow.h"
@@ -119,10 +119,10 @@ void StartUp()
     windows.quantityHelp = new QuantityHelpWindow;
     windows.materialBalance = new MaterialBalanceWindow;
     windows.concentrationHelp = new ConcentrationHelpWindow;
-    // Beyond the design's twelve: the calibration range, on the lab's shared glassware, and the
-    // exercise series.
-    windows.calibration = new CalibrationWindow(windows.equipment);
-    windows.practice = new PracticeWindow;
+    // Beyond the design's twelve, built when first opened: the calibration range, on the lab's
+    // shared glassware, and the exercise series.
+    windows.calibration.buildWith([&windows] { return new CalibrationWindow(windows.equipment); });
+    windows.practice.buildWith([] { return new PracticeWindow; });
 
     // Each calculator tab writes its help text and its account into the memo of its page in
     // the help window that its "aide" button opens.

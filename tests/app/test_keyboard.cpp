@@ -96,6 +96,7 @@ private slots:
 void TestKeyboard::initTestCase()
 {
     StartProgram();
+    Windows().buildEveryWindow();
 }
 
 void TestKeyboard::tabFollowsTheEye_data()

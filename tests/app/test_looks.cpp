@@ -4,6 +4,7 @@
 // sit on, legible raised and lowered runs; tab bars that show every tab; Qt's own texts in French.
 #include "guitest.h"
 
+#include "app/windowregistry.h"
 #include "controls/symbolcaption.h"
 #include "controls/symbollabel.h"
 #include "controls/wrappingbutton.h"
@@ -47,7 +48,7 @@ constexpr int LabelClearance = 5;  // pixels between a label's text and the box 
 constexpr int RaisedInkHeight = 6; // pixels of ink of a raised or lowered digit
 constexpr int MinusInkWidth = 3;   // pixels of a raised or lowered minus sign
 
-QList<Form *> Windows()
+QList<Form *> Forms()
 {
     QList<Form *> windows;
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -214,12 +215,13 @@ private slots:
 void TestLooks::initTestCase()
 {
     StartProgram();
+    Windows().buildEveryWindow();
 }
 
 void TestLooks::views_data()
 {
     QTest::addColumn<View>("view");
-    for (Form *window : Windows()) {
+    for (Form *window : Forms()) {
         QTest::newRow(qPrintable(window->objectName())) << View{window};
         for (QTabWidget *pages : window->findChildren<QTabWidget *>())
             for (int i = 0; i < pages->count(); ++i)
@@ -419,7 +421,7 @@ void TestLooks::smallRunsAreLegible()
 void TestLooks::tabBarsShowEveryTab_data()
 {
     QTest::addColumn<QWidget *>("window");
-    for (Form *window : Windows())
+    for (Form *window : Forms())
         if (!window->findChildren<QTabWidget *>().isEmpty())
             QTest::newRow(qPrintable(window->objectName())) << static_cast<QWidget *>(window);
 }

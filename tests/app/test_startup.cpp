@@ -5,6 +5,9 @@
 #include "app/startup.h"
 #include "app/windowregistry.h"
 #include "conversions/conversionswindow.h"
+#include "practice/window/practicewindow.h"
+#include "runtime/form.h"
+#include "runtime/zoom.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -28,6 +31,8 @@ private slots:
     void mainMenuControls();
     void aboutBox();
     void conversionsWindow();
+    void windowsBeyondTheDesignWaitForTheirOpening_data();
+    void windowsBeyondTheDesignWaitForTheirOpening();
 };
 
 void TestStartup::initTestCase()
@@ -99,6 +104,11 @@ void TestStartup::onlyTheMainMenuIsShown()
         }
     QCOMPARE(shown, 1);
     QVERIFY(Windows().mainMenu->isMaximized());
+    // The design's twelve windows are built; those beyond them wait for their first opening.
+    int built = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        built += qobject_cast<Form *>(widget) != nullptr;
+    QCOMPARE(built, 12);
 }
 
 void TestStartup::mainMenuControls_data()
@@ -188,6 +198,47 @@ void TestStartup::conversionsWindow()
         QCOMPARE(label->font().pixelSize(), 40);
         QVERIFY(label->font().bold());
     }
+}
+
+void TestStartup::windowsBeyondTheDesignWaitForTheirOpening_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("calibration") << "calibrationButton"
+                                 << "calibrationWindow";
+    QTest::newRow("practice") << "practiceButton"
+                              << "practiceWindow";
+}
+
+// A window beyond the design's twelve is built when the menu first opens it, at the zoom level of
+// that moment, and is the same window ever after.
+void TestStartup::windowsBeyondTheDesignWaitForTheirOpening()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QVERIFY(!TopLevel(name));
+    SetZoomPercent(150);
+    int fontPixels = 0;
+    QRect newSeries;
+    QWidget *opened =
+        OpenModal([&] { Click(Windows().mainMenu, button); },
+                  [&](QWidget *window) {
+                      fontPixels = window->font().pixelSize();
+                      if (auto *draw = window->findChild<QWidget *>(QStringLiteral("newSeries")))
+                          newSeries = draw->geometry();
+                  });
+    ResetZoom();
+    QVERIFY(opened);
+    QCOMPARE(opened->objectName(), name);
+    // What showed at 150 % was the drawing times 1,5: back at 100 %, as drawn.
+    QCOMPARE(fontPixels, ZoomedAt(opened->font().pixelSize(), 150));
+    if (name == u"practiceWindow") {
+        QCOMPARE(newSeries, QRect(24, 411, 420, 51));
+        QCOMPARE(Control(opened, QStringLiteral("newSeries"))->geometry(), QRect(16, 274, 280, 34));
+        QCOMPARE(static_cast<QWidget *>(Windows().practice), opened);
+    }
+    QCOMPARE(TopLevel(name), opened);
+    QCOMPARE(OpenModal([&] { Click(Windows().mainMenu, button); }), opened);
 }
 
 QTEST_MAIN(TestStartup)

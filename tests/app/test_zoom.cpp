@@ -137,6 +137,7 @@ private slots:
 void TestZoom::initTestCase()
 {
     StartProgram();
+    Windows().buildEveryWindow();
     QCOMPARE(ZoomPercent(), 100);
 }
 

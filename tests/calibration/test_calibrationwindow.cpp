@@ -1,5 +1,6 @@
 #include "guitest.h"
 
+#include "app/windowregistry.h"
 #include "calculator/reportcommands.h"
 #include "runtime/windowscroller.h"
 #include "runtime/zoom.h"
@@ -108,6 +109,7 @@ private slots:
 void TestCalibrationWindow::initTestCase()
 {
     StartProgram();
+    Windows().calibration.get();
     QVERIFY(Window());
 }
 

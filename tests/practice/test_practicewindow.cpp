@@ -1,8 +1,8 @@
 #include "app/mainmenu.h"
 #include "app/windowregistry.h"
 #include "guitest.h"
-#include "practice/practicewindow.h"
 #include "practice/series.h"
+#include "practice/window/practicewindow.h"
 #include "runtime/zoom.h"
 
 #include <QComboBox>

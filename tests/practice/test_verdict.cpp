@@ -155,6 +155,15 @@ void TestVerdict::namesTheMistake_data()
         << 2 << "1,217"
         << "mol"
         << "Erreur probable : Erreur d'un facteur " + PowerOfTen(1) + " : revoir les conversions";
+    // A slip of units goes either way: mL kept where L is wanted gives 1 000 times too little.
+    QTest::newRow("power of ten, a thousand times too small")
+        << 2 << "1,217×10^-4"
+        << "mol"
+        << "Erreur probable : Erreur d'un facteur " + PowerOfTen(-3) + " : revoir les conversions";
+    QTest::newRow("power of ten, a thousand times too large")
+        << 2 << "121,7"
+        << "mol"
+        << "Erreur probable : Erreur d'un facteur " + PowerOfTen(3) + " : revoir les conversions";
     QTest::newRow("nothing usual") << 2 << "0,5"
                                    << "mol"
                                    << "Aucune erreur habituelle";

@@ -1,7 +1,6 @@
-#include "practice/practicewindow.h"
+#include "practice/window/practicewindow.h"
 
 #include "practice/seriessheets.h"
-#include "practice/verdict.h"
 #include "runtime/handlerguard.h"
 #include "runtime/messages.h"
 #include "runtime/standardbuttons.h"
@@ -57,8 +56,18 @@ QSpinBox *NewSpinBox(QWidget *parent, const char *name, QRect place, int lowest,
     return spin;
 }
 
-const QString NoSeries = QStringLiteral("Aucune série : cliquez sur « nouvelle série » ou tapez "
-                                        "le code d'une série puis Entrée.");
+// Sets a text only when it is another, so that the cursor and the scrolling stay where they are.
+void ShowText(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void ShowText(QPlainTextEdit *memo, const QString &text)
+{
+    if (memo->toPlainText() != text)
+        memo->setPlainText(text);
+}
 
 } // namespace
 
@@ -137,23 +146,36 @@ PracticeWindow::PracticeWindow(SavePathChooser chooseSavePath, PrinterChooser ch
                                             {printButton, &PracticeWindow::printSeries},
                                             {moodleButton, &PracticeWindow::exportMoodle},
                                             {giftButton, &PracticeWindow::exportGift},
-                                            {previousButton, &PracticeWindow::previous},
-                                            {nextButton, &PracticeWindow::next},
-                                            {checkButton, &PracticeWindow::check},
-                                            {solutionButton, &PracticeWindow::showSolution},
                                         });
+    const QList<std::pair<QPushButton *, void (PracticeSession::*)()>> steps = {
+        {previousButton, &PracticeSession::previous},
+        {nextButton, &PracticeSession::next},
+        {checkButton, &PracticeSession::check},
+        {solutionButton, &PracticeSession::showSolution},
+    };
+    for (const auto &[button, step] : steps)
+        ConnectClick(button, [this, step] { takeStep(step); });
     connect(m_code, &QLineEdit::returnPressed, this,
             [this] { RunGuarded([this] { openTypedCode(); }); });
+    connect(m_answer, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_session.typeAnswer(text); });
+    connect(m_unit, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_session.typeUnit(text); });
     for (QLineEdit *edit : {m_answer, m_unit})
-        connect(edit, &QLineEdit::returnPressed, this, [this] { RunGuarded([this] { check(); }); });
-    connect(m_pupil, &QSpinBox::valueChanged, this,
-            [this] { RunGuarded([this] { changePupil(); }); });
+        connect(edit, &QLineEdit::returnPressed, this,
+                [this] { RunGuarded([this] { takeStep(&PracticeSession::check); }); });
+    connect(m_pupil, &QSpinBox::valueChanged, this, [this](int pupil) {
+        RunGuarded([this, pupil] {
+            m_session.choosePupil(pupil);
+            showSession();
+        });
+    });
     connect(m_level, &QComboBox::currentIndexChanged, this, [this] { levelChanged(); });
     SetTabOrder({m_kinds, m_level, m_count, newSeriesButton, m_code, m_pupil, previousButton,
                  nextButton, m_answer, m_unit, checkButton, solutionButton, m_solution, printButton,
                  moodleButton, giftButton, quitButton});
     levelChanged();
-    showExercise(0);
+    showSession();
 }
 
 void PracticeWindow::setSavePathChooser(SavePathChooser chooseSavePath)
@@ -180,35 +202,33 @@ void PracticeWindow::levelChanged()
 
 void PracticeWindow::drawSeries()
 {
-    SeriesCode code;
-    code.level = AllLevels().at(m_level->currentIndex());
+    QList<ExerciseKind> ticked;
     for (int row = 0; row < m_kinds->count(); ++row)
-        if (m_kinds->item(row)->checkState() == Qt::Checked
-            && KindTaught(code.level, AllKinds().at(row)))
-            code.kinds << AllKinds().at(row);
-    if (code.kinds.isEmpty()) {
-        m_verdict->setText(QStringLiteral("Cochez au moins un exercice étudié en %1.")
-                               .arg(LevelTitle(code.level)));
-        return;
-    }
-    code.count = m_count->value();
+        if (m_kinds->item(row)->checkState() == Qt::Checked)
+            ticked << AllKinds().at(row);
     // Only the seed is chance; every number of the series then follows from the code.
-    code.seed = QRandomGenerator::global()->bounded(SeedCount);
-    openSeries(code);
+    if (m_session.drawSeries(AllLevels().at(m_level->currentIndex()), ticked, m_count->value(),
+                             QRandomGenerator::global()->bounded(SeedCount)))
+        showSeriesChoices();
+    showSession();
 }
 
 void PracticeWindow::openTypedCode()
 {
-    const auto read = ReadSeriesCode(m_code->text());
-    if (const QString *error = std::get_if<QString>(&read)) {
-        m_verdict->setText(*error);
-        return;
-    }
-    openSeries(std::get<SeriesCode>(read));
+    if (m_session.openCode(m_code->text()))
+        showSeriesChoices();
+    showSession();
 }
 
-void PracticeWindow::openSeries(const SeriesCode &code)
+void PracticeWindow::takeStep(void (PracticeSession::*step)())
 {
+    (m_session.*step)();
+    showSession();
+}
+
+void PracticeWindow::showSeriesChoices()
+{
+    const SeriesCode &code = *m_session.series();
     {
         const QSignalBlocker blockLevel(m_level);
         m_level->setCurrentIndex(int(AllLevels().indexOf(code.level)));
@@ -218,115 +238,24 @@ void PracticeWindow::openSeries(const SeriesCode &code)
         m_kinds->item(row)->setCheckState(code.kinds.contains(AllKinds().at(row)) ? Qt::Checked
                                                                                   : Qt::Unchecked);
     m_count->setValue(code.count);
-    m_code->setText(CodeText(code));
-    m_series = code;
-    m_exercises.clear();
-    for (int index = 0; index < code.count; ++index)
-        m_exercises << *SeriesExerciseOf(code, m_pupil->value(), index);
-    m_attempts = QList<Attempt>(code.count);
-    showExercise(0);
-    m_verdict->clear();
-    showScore();
+    m_code->setText(m_session.codeText());
 }
 
-void PracticeWindow::changePupil()
+void PracticeWindow::showSession()
 {
-    if (m_series)
-        openSeries(*m_series);
-}
-
-void PracticeWindow::keepTyped()
-{
-    if (m_attempts.isEmpty())
-        return;
-    m_attempts[m_shown].answer = m_answer->text();
-    m_attempts[m_shown].unit = m_unit->text();
-    m_attempts[m_shown].verdict = m_verdict->text();
-}
-
-void PracticeWindow::showExercise(int index)
-{
-    if (m_exercises.isEmpty()) {
-        m_statement->setText(NoSeries);
-        m_index->clear();
-        return;
-    }
-    m_shown = index;
-    const SeriesExercise &exercise = m_exercises[index];
-    const Attempt &attempt = m_attempts[index];
-    m_index->setText(QStringLiteral("%1 / %2").arg(index + 1).arg(m_exercises.size()));
-    m_statement->setText(exercise.exercise.statement);
-    m_answer->setText(attempt.answer);
-    m_unit->setText(attempt.unit);
-    m_verdict->setText(attempt.verdict);
-    m_solution->setPlainText(attempt.tried || attempt.solutionShown ? exercise.account.join(u'\n')
-                                                                    : QString());
-}
-
-void PracticeWindow::showScore()
-{
-    int right = 0;
-    for (const Attempt &attempt : std::as_const(m_attempts))
-        right += attempt.right;
-    m_score->setText(m_attempts.isEmpty()
-                         ? QString()
-                         : QStringLiteral("score : %1 / %2").arg(right).arg(m_attempts.size()));
-}
-
-void PracticeWindow::previous()
-{
-    if (m_exercises.isEmpty() || m_shown == 0)
-        return;
-    keepTyped();
-    showExercise(m_shown - 1);
-}
-
-void PracticeWindow::next()
-{
-    if (m_exercises.isEmpty() || m_shown + 1 >= m_exercises.size())
-        return;
-    keepTyped();
-    showExercise(m_shown + 1);
-}
-
-void PracticeWindow::check()
-{
-    if (m_exercises.isEmpty()) {
-        m_verdict->setText(NoSeries);
-        return;
-    }
-    const Verdict verdict = Judge(m_exercises[m_shown], m_answer->text(), m_unit->text());
-    m_verdict->setText(verdict.text);
-    Attempt &attempt = m_attempts[m_shown];
-    keepTyped();
-    if (!verdict.read)
-        return;
-    attempt.tried = true;
-    attempt.right = attempt.right || verdict.right();
-    m_solution->setPlainText(m_exercises[m_shown].account.join(u'\n'));
-    showScore();
-}
-
-void PracticeWindow::showSolution()
-{
-    if (m_exercises.isEmpty()) {
-        m_verdict->setText(NoSeries);
-        return;
-    }
-    m_attempts[m_shown].solutionShown = true;
-    m_solution->setPlainText(m_exercises[m_shown].account.join(u'\n'));
-}
-
-std::optional<SeriesCode> PracticeWindow::seriesOrSay()
-{
-    if (!m_series)
-        m_verdict->setText(NoSeries);
-    return m_series;
+    m_index->setText(m_session.indexText());
+    m_statement->setText(m_session.statement());
+    ShowText(m_answer, m_session.answer());
+    ShowText(m_unit, m_session.unit());
+    m_verdict->setText(m_session.verdict());
+    ShowText(m_solution, m_session.solution());
+    m_score->setText(m_session.score());
 }
 
 void PracticeWindow::printSeries()
 {
-    const std::optional<SeriesCode> code = seriesOrSay();
+    const std::optional<SeriesCode> code = m_session.seriesOrSay();
+    showSession();
     if (!code)
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -334,7 +263,7 @@ void PracticeWindow::printSeries()
     printer.setCreator(QGuiApplication::applicationDisplayName());
     if (!m_choosePrinter(this, printer))
         return;
-    if (!PrintHtml(printer, SeriesSheetsHtml(*code, m_pupil->value()))) {
+    if (!PrintHtml(printer, SeriesSheetsHtml(*code, m_session.pupil()))) {
         const QString file = printer.outputFileName();
         ShowMessage(file.isEmpty() ? QStringLiteral("Impossible d'imprimer la série.")
                                    : CannotWriteText(file));
@@ -344,9 +273,9 @@ void PracticeWindow::printSeries()
 void PracticeWindow::saveExport(const QString &what, const QString &suffix, const QString &filter,
                                 const QByteArray &bytes)
 {
-    const QString code = CodeText(*m_series);
     const QString path = m_chooseSavePath(
-        this, {what, QStringLiteral("serie-%1.%2").arg(code, suffix), filter, suffix});
+        this,
+        {what, QStringLiteral("serie-%1.%2").arg(m_session.codeText(), suffix), filter, suffix});
     if (path.isEmpty())
         return;
     if (!WriteWhole(path, bytes))
@@ -355,18 +284,22 @@ void PracticeWindow::saveExport(const QString &what, const QString &suffix, cons
 
 void PracticeWindow::exportMoodle()
 {
-    if (!seriesOrSay())
+    const std::optional<SeriesCode> code = m_session.seriesOrSay();
+    showSession();
+    if (!code)
         return;
     saveExport(QStringLiteral("Exporter la série pour Moodle"), QStringLiteral("xml"),
                QStringLiteral("Questionnaires Moodle XML (*.xml)"),
-               MoodleXmlOf(CodeText(*m_series), m_pupil->value()));
+               MoodleXmlOf(CodeText(*code), m_session.pupil()));
 }
 
 void PracticeWindow::exportGift()
 {
-    if (!seriesOrSay())
+    const std::optional<SeriesCode> code = m_session.seriesOrSay();
+    showSession();
+    if (!code)
         return;
     saveExport(QStringLiteral("Exporter la série en GIFT"), QStringLiteral("txt"),
                QStringLiteral("Questions GIFT (*.txt)"),
-               GiftOf(CodeText(*m_series), m_pupil->value()).toUtf8());
+               GiftOf(CodeText(*code), m_session.pupil()).toUtf8());
 }

@@ -1,4 +1,4 @@
-#include "practice/practiceoutput.h"
+#include "practice/window/practiceoutput.h"
 
 #include "calculator/reportpage.h"
 
