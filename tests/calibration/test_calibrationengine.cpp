@@ -338,7 +338,7 @@ void CalibrationEngineTest::warnings_data()
     QTest::newRow("O1: no far point (1,93 s)")
         << InputOf(Cadmium(), {0.0712}) << "éloigné" << false << true << true;
     QTest::newRow("far point flagged, kept")
-        << InputOf(farPoint, {0.0712}) << "résidu de 2,9 s" << true << true << true;
+        << InputOf(farPoint, {0.0712}) << "résidu de 2,93 s" << true << true << true;
     QTest::newRow("slope b/u(b) = 7,1")
         << InputOf(slope, {0.3}) << "b/u(b) = 7,1" << true << true << false;
     QTest::newRow("extrapolation above")
