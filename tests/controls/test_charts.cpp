@@ -1,5 +1,5 @@
+#include "controls/axisticks.h"
 #include "controls/budgetchart.h"
-#include "controls/histogramchart.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "calibration/rangeplan.h"
-#include "calibration/tableinput.h"
+#include "calibration/calibrationcontent.h"
 
 #include <QTableWidget>
 
 // The standards' table: a row a standard, its concentration and its reading(s) typed or pasted
 // from a spreadsheet, then, for a planned standard, the tool, the volume drawn and u(C),
-// read-only. A cell the table cannot read says why in its tooltip and leaves its row out.
+// read-only. A cell the content refuses says why in its tooltip.
 class CalibrationTable : public QTableWidget
 {
     Q_OBJECT
@@ -25,19 +24,16 @@ public:
 
     explicit CalibrationTable(QWidget *parent = nullptr);
 
-    // The headers, in the concentration unit and with the reading's symbol.
-    void setHeaders(const QString &unit, const QString &symbol);
-    // One row a planned standard, readings emptied.
-    void showPlan(const RangePlan &plan);
+    // The headers, one a column.
+    void setHeaders(const QStringList &headers);
+    // Every row replaced by these texts.
+    void setRows(const QList<TableRowTexts> &rows);
     void addRow();
-    // Reads every row, marking the cells it refuses.
-    QList<TableRow> readRows();
-    // Whether the row's concentration is still the planned one.
-    bool planned(int row) const;
-    // Every point (one line a reading) tab-separated, under a header.
-    QString tabSeparated() const;
-    // The table as a report gives it: a line a row, its cells joined by " | ", under a header.
-    QStringList reportLines() const;
+    // What each row holds as typed (no planned standard: the window knows them).
+    QList<TableRowTexts> typed() const;
+    // Shows what the content says of each row: its refused cells and a planned standard's
+    // figures.
+    void showRows(const QList<TableRowContent> &rows);
     // Fills from the current cell, adding rows as needed.
     void paste(const QString &clipboard);
 
@@ -47,8 +43,4 @@ protected:
 private:
     QTableWidgetItem *cell(int row, int column);
     void markCell(int row, int column, const QString &problem);
-    void forgetPlan(QTableWidgetItem *item);
-
-    QString m_unit;
-    QString m_symbol;
 };
