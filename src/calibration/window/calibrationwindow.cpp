@@ -417,7 +417,7 @@ void CalibrationWindow::removePoint()
 
 void CalibrationWindow::copyTable()
 {
-    QApplication::clipboard()->setText(m_content.copiedTable);
+    QApplication::clipboard()->setText(CalibrationOf(choices(), m_equipment).copiedTable);
 }
 
 CalibrationChoices CalibrationWindow::choices() const
@@ -465,6 +465,7 @@ void CalibrationWindow::refresh()
         if (m_plannedRows[i] && m_plannedRows[i]->concentration != typed[i].concentration)
             m_plannedRows[i].reset();
     CalibrationChoices shown = choices();
+    const QString shownProtocol = m_content.protocol;
     m_content = CalibrationOf(shown, m_equipment);
     // New tubes fill the colour scale's lists again, and the tubes chosen with them.
     if (fillBrackets(m_content.tubeNames)) {
@@ -472,6 +473,9 @@ void CalibrationWindow::refresh()
         m_content = CalibrationOf(shown, m_equipment);
     }
     render(shown);
+    // Written again only when it changes, so that a keystroke elsewhere keeps its scrolling.
+    if (m_content.protocol != shownProtocol)
+        protocolMemo->setPlainText(m_content.protocol);
 }
 
 void CalibrationWindow::render(const CalibrationChoices &shown)
@@ -484,7 +488,6 @@ void CalibrationWindow::render(const CalibrationChoices &shown)
     sampleFlaskCombo->setEnabled(shown.diluted);
 
     planMessage->setText(m_content.planMessage);
-    protocolMemo->setPlainText(m_content.protocol);
     table->setHeaders(m_content.tableHeaders);
     table->showRows(m_content.rows);
     sampleMessage->setText(m_content.sampleProblem);
