@@ -8,7 +8,7 @@
 #include "app/windowregistry.h"
 #include "app/windowsfonts.h"
 #include "balance/materialbalancewindow.h"
-#include "calibration/calibrationwindow.h"
+#include "calibration/window/calibrationwindow.h"
 #include "conversions/conversionswindow.h"
 #include "molar/elementtable.h"
 #include "molar/molarmasswindow.h"

@@ -11,6 +11,14 @@ QString NoFitWarning(const AssayInput &input)
 {
     if (input.points.isEmpty())
         return QStringLiteral("Aucun étalon : saisissez les concentrations et les mesures.");
+    const auto differs = [&](const CalibrationPoint &point) {
+        return input.model == FitModel::Proportional
+                   ? point.concentration != 0
+                   : point.concentration != input.points.first().concentration;
+    };
+    if (std::any_of(input.points.begin(), input.points.end(), differs))
+        return QStringLiteral("Les nombres saisis sont trop grands : la droite ne se calcule "
+                              "pas.");
     if (input.model == FitModel::Proportional)
         return QStringLiteral("Toutes les concentrations sont nulles : pas de droite.");
     return QStringLiteral("Il faut au moins deux concentrations différentes : pas de droite.");
@@ -21,7 +29,29 @@ QString ResidualWarning(const LineFit &fit, const CalibrationPoint &point, doubl
     return QStringLiteral("Point éloigné de la droite (C = %1, mesure %2 : résidu de %3 s) : "
                           "vérifiez-le ; il reste dans l'ajustement.")
         .arg(FrenchNumber(point.concentration, 3), FrenchNumber(point.reading, 3),
-             FrenchNumber(std::fabs(residual) / fit.s, 2));
+             FrenchNumber(std::fabs(residual) / fit.s, 3));
+}
+
+// The proportional model beside the affine fit of the same points: an intercept clearly not
+// zero asks for the affine model. Points exactly on a line (no scatter) leave u(a) = 0: then any
+// intercept beyond the readings' rounding is clearly there.
+void CheckIntercept(const LineFit &affine, const AssayInput &input, Assay &assay)
+{
+    const QString advice = QStringLiteral("L'ordonnée à l'origine de la droite affine n'est pas "
+                                          "nulle (%1) : choisissez le modèle affine.");
+    if (affine.ua > 0) {
+        if (std::fabs(affine.a) / affine.ua > ClearIntercept)
+            assay.warnings << advice.arg(
+                QStringLiteral("|a|/u(a) = %1, plus de 2")
+                    .arg(FrenchNumber(std::fabs(affine.a) / affine.ua, 2)));
+        return;
+    }
+    double largest = 0;
+    for (const CalibrationPoint &point : input.points)
+        largest = std::max(largest, std::fabs(point.reading));
+    if (std::fabs(affine.a) > RoundingOfReadings * largest)
+        assay.warnings << advice.arg(
+            QStringLiteral("a = %1, sans dispersion").arg(FrenchNumber(affine.a, 3)));
 }
 
 void CheckFit(const AssayInput &input, Assay &assay)
@@ -52,14 +82,8 @@ void CheckFit(const AssayInput &input, Assay &assay)
         for (qsizetype i = 0; i < input.points.size(); ++i)
             if (std::fabs(fit.residuals[i]) > FarResidual * fit.s)
                 assay.warnings << ResidualWarning(fit, input.points[i], fit.residuals[i]);
-    if (assay.affineAlongside && assay.affineAlongside->ua > 0
-        && std::fabs(assay.affineAlongside->a) / assay.affineAlongside->ua > ClearIntercept)
-        assay.warnings << QStringLiteral("L'ordonnée à l'origine de la droite affine n'est pas "
-                                         "nulle (|a|/u(a) = %1, plus de 2) : choisissez le "
-                                         "modèle affine.")
-                              .arg(FrenchNumber(std::fabs(assay.affineAlongside->a)
-                                                    / assay.affineAlongside->ua,
-                                                2));
+    if (assay.affineAlongside)
+        CheckIntercept(*assay.affineAlongside, input, assay);
 }
 
 bool UncertaintySound(const LineFit &fit)

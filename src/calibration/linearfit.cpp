@@ -5,13 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// A scatter this small beside the readings is binary rounding, not measurement.
-constexpr double RoundingScatter = 1e-12;
-
-} // namespace
-
 std::optional<LineFit> FitLine(const QList<CalibrationPoint> &points, FitModel model)
 {
     LineFit fit;
@@ -62,6 +55,23 @@ std::optional<LineFit> FitLine(const QList<CalibrationPoint> &points, FitModel m
         fit.freedom = fit.n - 1;
     }
 
+    // The readings' size, beside which rounding is measured.
+    double largest = 0;
+    for (const CalibrationPoint &point : points)
+        largest = std::max(largest, std::fabs(point.reading));
+    // A line that rises over the standards by no more than the readings' rounding (readings
+    // all equal, an instrument unplugged) is flat: its slope is rounding, not a sensitivity.
+    const double run = model == FitModel::Affine
+                           ? fit.highestX - fit.lowestX
+                           : std::max(std::fabs(fit.lowestX), std::fabs(fit.highestX));
+    if (std::fabs(fit.b) * run <= RoundingOfReadings * largest) {
+        fit.b = 0;
+        if (model == FitModel::Affine)
+            fit.a = fit.meanY;
+    }
+    if (!std::isfinite(fit.a) || !std::isfinite(fit.b))
+        return std::nullopt;
+
     double squares = 0;
     for (const CalibrationPoint &point : points) {
         const double e = point.reading - fit.predicted(point.concentration);
@@ -72,15 +82,16 @@ std::optional<LineFit> FitLine(const QList<CalibrationPoint> &points, FitModel m
     if (model == FitModel::Affine)
         fit.r = std::copysign(std::sqrt(std::max(fit.rSquared, 0.0)), fit.b);
     // Points on an exact line (exercise data) leave residuals of rounding only: no scatter.
-    double largest = 0;
-    for (const CalibrationPoint &point : points)
-        largest = std::max(largest, std::fabs(point.reading));
-    if (fit.freedom > 0 && std::sqrt(squares / fit.freedom) > RoundingScatter * largest) {
+    if (fit.freedom > 0 && std::sqrt(squares / fit.freedom) > RoundingOfReadings * largest) {
         fit.s = std::sqrt(squares / fit.freedom);
         fit.ub = fit.s / std::sqrt(fit.sxx);
         if (model == FitModel::Affine)
             fit.ua = fit.s * std::sqrt(1.0 / fit.n + fit.meanX * fit.meanX / fit.sxx);
     }
+    // Sums of squares of huge numbers pass the largest double: no figure to give.
+    if (!std::isfinite(fit.s) || !std::isfinite(fit.ua) || !std::isfinite(fit.ub)
+        || !std::isfinite(fit.rSquared))
+        return std::nullopt;
     return fit;
 }
 

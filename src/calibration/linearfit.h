@@ -9,6 +9,10 @@
 // standard uncertainty. Sums are two-pass and centred, so the figures do not depend on the unit
 // nor on the order of the points.
 
+// A figure this small beside the readings (a scatter, a line's rise, an intercept) is binary
+// rounding, not measurement.
+constexpr double RoundingOfReadings = 1e-12;
+
 enum class FitModel
 {
     // y = a + b·x.
@@ -56,7 +60,9 @@ struct LineFit
 };
 
 // None when the points cannot give a line: fewer than two distinct concentrations (affine), every
-// concentration zero (through the origin).
+// concentration zero (through the origin), or figures beyond the largest double. A line that
+// rises over the standards by no more than the readings' rounding is flat: its slope is 0 (and
+// the affine intercept the mean reading).
 std::optional<LineFit> FitLine(const QList<CalibrationPoint> &points, FitModel model);
 
 struct InverseReading

@@ -1,33 +1,47 @@
 #include "controls/calibrationchart.h"
 
+#include "controls/axisticks.h"
 #include "controls/chartcolours.h"
-#include "controls/histogramchart.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace {
 
 using namespace ChartColours;
 
+// A range of values, worked out on halves where a span could pass the largest double.
 struct Range
 {
     double low = 0;
     double high = 1;
 
+    // A value that is not finite (a line through huge readings) is left out.
     void include(double value)
     {
+        if (!std::isfinite(value))
+            return;
         low = std::min(low, value);
         high = std::max(high, value);
     }
-    // Widened a little either side, and made non-empty.
+    // Widened a little either side, and made non-empty: a span negligible beside its values (a
+    // flat line) is widened as a single value is.
     Range padded() const
     {
-        const double span = high > low ? high - low : std::max(std::fabs(high), 1.0);
-        return {low - span * 0.05, high + span * 0.05};
+        const double half = high / 2 - low / 2;
+        const double size = std::max(std::fabs(low), std::fabs(high));
+        const double pad = half > size * 1e-9 ? half * 0.1 : std::max(size, 1.0) * 0.05;
+        return {std::max(low - pad, -DBL_MAX), std::min(high + pad, DBL_MAX)};
+    }
+    // Where a value lies, 0 at low and 1 at high; kept a little beyond the ends, so that a
+    // value far outside draws at the edge rather than at an unbounded place.
+    double fraction(double value) const
+    {
+        return std::clamp((value / 2 - low / 2) / (high / 2 - low / 2), -1.0, 2.0);
     }
 };
 
@@ -40,8 +54,8 @@ struct Panel
 
     QPointF at(double cx, double cy) const
     {
-        return {area.left() + (cx - x.low) / (x.high - x.low) * area.width(),
-                area.bottom() - (cy - y.low) / (y.high - y.low) * area.height()};
+        return {area.left() + x.fraction(cx) * area.width(),
+                area.bottom() - y.fraction(cy) * area.height()};
     }
 };
 
@@ -159,9 +173,12 @@ void PaintCalibrationChart(QPainter &painter, const QRectF &area, const Calibrat
         painter.drawLine(QPointF(main.area.left(), onLine.y()), onLine);
         painter.drawLine(onLine, QPointF(onLine.x(), main.area.bottom()));
     }
-    painter.setPen(QPen(MainMark, pen * 2));
-    painter.drawLine(main.at(lowest, plot.intercept + plot.slope * lowest),
-                     main.at(highest, plot.intercept + plot.slope * highest));
+    const double lowestReading = plot.intercept + plot.slope * lowest;
+    const double highestReading = plot.intercept + plot.slope * highest;
+    if (std::isfinite(lowestReading) && std::isfinite(highestReading)) {
+        painter.setPen(QPen(MainMark, pen * 2));
+        painter.drawLine(main.at(lowest, lowestReading), main.at(highest, highestReading));
+    }
     painter.restore();
 
     const qreal radius = line * 0.22;
@@ -173,7 +190,8 @@ void PaintCalibrationChart(QPainter &painter, const QRectF &area, const Calibrat
     painter.drawLine(lower.at(lower.x.low, 0), lower.at(lower.x.high, 0));
     painter.setPen(QPen(Bar, pen));
     for (qsizetype i = 0; i < plot.residuals.size() && i < plot.points.size(); ++i)
-        painter.drawEllipse(lower.at(plot.points[i].x(), plot.residuals[i]), radius, radius);
+        if (std::isfinite(plot.residuals[i]))
+            painter.drawEllipse(lower.at(plot.points[i].x(), plot.residuals[i]), radius, radius);
     painter.restore();
 }
 

@@ -1,53 +1,20 @@
 #include "controls/histogramchart.h"
 
+#include "controls/axisticks.h"
 #include "controls/chartcolours.h"
-#include "metrology/resultwriting.h"
-#include "numbers/stepdecimals.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace {
 
 using namespace ChartColours;
 
-double NiceStep(double span, int most)
-{
-    const double rough = span / std::max(1, most - 1);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double multiple : {1.0, 2.0, 5.0, 10.0}) {
-        if (multiple * power >= rough * (1 - 1e-9))
-            return multiple * power;
-    }
-    return 10 * power;
-}
-
 } // namespace
-
-QList<double> NiceTicks(double low, double high, int most)
-{
-    if (!(std::isfinite(low) && std::isfinite(high)) || most < 2)
-        return {};
-    if (high < low)
-        std::swap(low, high);
-    if (high == low)
-        return {low};
-    const double step = NiceStep(high - low, most);
-    QList<double> ticks;
-    // Computed from whole multiples of the step, so that no error adds up along the scale.
-    const double first = std::ceil(low / step - 1e-9);
-    for (double k = first; k * step <= high + step * 1e-9; ++k)
-        ticks << (std::fabs(k) < 0.5 ? 0.0 : k * step);
-    return ticks;
-}
-
-QString TickText(double value, double step)
-{
-    return FrenchDecimals(value, step > 0 ? DecimalsOfStep(step) : 0);
-}
 
 HistogramChart::HistogramChart(QWidget *parent)
     : QWidget(parent)
@@ -98,28 +65,30 @@ void HistogramChart::paintEvent(QPaintEvent *)
     const QRectF plot(line, line * 1.4, width() - 2 * line, height() - line * 3.2);
     painter.setPen(QPen(Faint, pen));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    if (m_counts.isEmpty() || !(m_high > m_low)) {
+    if (m_counts.isEmpty() || !(m_high > m_low) || !std::isfinite(m_low)
+        || !std::isfinite(m_high)) {
         painter.setPen(Ink);
         painter.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap, m_message);
         return;
     }
 
-    // A little room either side of the draws, so that the marks at the ends show.
-    const double margin = (m_high - m_low) * 0.04;
-    const double from = m_low - margin;
-    const double to = m_high + margin;
+    // A little room either side of the draws, so that the marks at the ends show. Worked out on
+    // halves, so that the widest range of doubles stays finite.
+    const double margin = (m_high / 2 - m_low / 2) * 0.08;
+    const double from = std::max(m_low - margin, -DBL_MAX);
+    const double to = std::min(m_high + margin, DBL_MAX);
     const auto xOf = [&](double value) {
-        return plot.left() + (value - from) / (to - from) * plot.width();
+        return plot.left() + (value / 2 - from / 2) / (to / 2 - from / 2) * plot.width();
     };
 
     const int tallest = *std::max_element(m_counts.cbegin(), m_counts.cend());
-    const double binWidth = (m_high - m_low) / m_counts.size();
+    const qreal lowest = xOf(m_low);
+    const qreal binWidth = (xOf(m_high) - lowest) / m_counts.size();
     for (qsizetype bin = 0; bin < m_counts.size(); ++bin) {
-        const qreal left = xOf(m_low + bin * binWidth);
-        const qreal right = xOf(m_low + (bin + 1) * binWidth);
+        const qreal left = lowest + bin * binWidth;
         const qreal height = tallest > 0 ? plot.height() * m_counts[bin] / tallest : 0;
         painter.fillRect(
-            QRectF(left, plot.bottom() - height, std::max<qreal>(right - left - pen, pen), height),
+            QRectF(left, plot.bottom() - height, std::max<qreal>(binWidth - pen, pen), height),
             Bar);
     }
 
@@ -140,6 +109,8 @@ void HistogramChart::paintEvent(QPaintEvent *)
 
     // Each mark's name above its line, kept inside the chart.
     for (const Mark &mark : std::as_const(m_marks)) {
+        if (!(mark.at >= from && mark.at <= to))
+            continue;
         const qreal x = xOf(mark.at);
         painter.setPen(QPen(mark.main ? MainMark : Highlight, pen * (mark.main ? 2 : 1.5),
                             mark.main ? Qt::SolidLine : Qt::DashLine));

@@ -8,13 +8,6 @@
 // scale of round values written with the decimal comma, and vertical marks (the formula's value,
 // value ± u) with their names.
 
-// Round values to mark a scale from low to high with, at most `most` of them, steps of 1, 2 or
-// 5 times a power of ten.
-QList<double> NiceTicks(double low, double high, int most);
-// A tick's value with the comma and as many decimals as the step needs ("0,0995" for a step of
-// 0,0005).
-QString TickText(double value, double step);
-
 class HistogramChart : public QWidget
 {
     Q_OBJECT

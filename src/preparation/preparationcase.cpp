@@ -6,8 +6,6 @@
 namespace {
 
 constexpr double MillilitresPerLitre = 1000;
-// A text this long or shorter is quoted whole; a longer one by its first letters.
-constexpr qsizetype WholeQuote = 12;
 // A datum this long or shorter is written whole in a sentence.
 constexpr qsizetype WholeDatum = 24;
 
@@ -150,11 +148,6 @@ const TypedDatum &Target(const SolutionCase &solution)
 QString WithComma(const TypedDatum &datum)
 {
     return datum.typed.trimmed().replace(u'.', u',');
-}
-
-QString Quoted(const QString &typed)
-{
-    return QStringLiteral("« %1 »").arg(Shortened(typed.trimmed(), WholeQuote));
 }
 
 QString Quoted(const TypedDatum &datum)

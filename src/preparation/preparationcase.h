@@ -1,5 +1,7 @@
 #pragma once
 
+#include "metrology/fieldchecks.h"
+
 #include <QList>
 #include <QString>
 
@@ -70,9 +72,6 @@ const TypedDatum &Target(const SolutionCase &solution);
 
 // The datum as typed, its decimal point written as a comma, as the sheet shows it: "1,0".
 QString WithComma(const TypedDatum &datum);
-// A text between « », cut to a short start followed by "…" when it is long, so that a long
-// paste keeps the sheet's shape: "« 123456789… »".
-QString Quoted(const QString &typed);
 // A datum so, with the comma: "« 0,10 »".
 QString Quoted(const TypedDatum &datum);
 // A datum as a sentence writes it: with the comma, and cut short when very long ("0,250").

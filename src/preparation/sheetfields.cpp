@@ -2,21 +2,6 @@
 
 #include "preparation/labequipment.h"
 
-QString NotANumber(const QString &typed)
-{
-    return Quoted(typed) + QStringLiteral(" n'est pas un nombre.");
-}
-
-QString NumberMissing()
-{
-    return QStringLiteral("Saisissez un nombre.");
-}
-
-QString AboveZeroProblem(double value)
-{
-    return value > 0 ? QString() : QStringLiteral("Saisissez un nombre supérieur à zéro.");
-}
-
 QString TemperatureProblem(double celsius)
 {
     return celsius >= ColdestLabCelsius && celsius <= WarmestLabCelsius

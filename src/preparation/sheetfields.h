@@ -1,5 +1,6 @@
 #pragma once
 
+#include "metrology/fieldchecks.h"
 #include "preparation/sheetmodel.h"
 
 #include <QString>
@@ -8,12 +9,8 @@
 // a number is not taken. Quoting the user's text, they quote at most a short start of it, so
 // that a long paste keeps the sheet's shape.
 
-// "« abc » n'est pas un nombre."
-QString NotANumber(const QString &typed);
-// "Saisissez un nombre."
-QString NumberMissing();
-// The checks of each field: nothing when the number is taken.
-QString AboveZeroProblem(double value);
+// The checks of the sheet's own fields (the shared ones in metrology/fieldchecks.h): nothing when
+// the number is taken.
 QString TemperatureProblem(double celsius);
 QString PurityProblem(double percent);
 // A graduated tool draws no more than it holds.

@@ -286,14 +286,15 @@ void CalibrationEngineTest::colourScale_data()
     QTest::addColumn<std::optional<int>>("darker");
     QTest::addColumn<double>("centre");
     QTest::addColumn<double>("u");
+    // The writing of an interval, or the message without one.
     QTest::addColumn<QString>("message");
     // Tubes at 1, 2, 3, 4 and 5 g/L.
-    QTest::newRow("between 2,0 and 3,0")
-        << std::optional<int>(1) << std::optional<int>(2) << 2.5 << 0.288675 << QString();
-    QTest::newRow("same tint as 3,0")
-        << std::optional<int>(2) << std::optional<int>(2) << 3.0 << 0.288675 << QString();
-    QTest::newRow("same tint as the first")
-        << std::optional<int>(0) << std::optional<int>(0) << 1.25 << 0.144338 << QString();
+    QTest::newRow("between 2,0 and 3,0") << std::optional<int>(1) << std::optional<int>(2) << 2.5
+                                         << 0.288675 << "C = (2,5 ± 0,3) g·L⁻¹";
+    QTest::newRow("same tint as 3,0") << std::optional<int>(2) << std::optional<int>(2) << 3.0
+                                      << 0.288675 << "C = (3,0 ± 0,3) g·L⁻¹";
+    QTest::newRow("same tint as the first") << std::optional<int>(0) << std::optional<int>(0)
+                                            << 1.25 << 0.144338 << "C = (1,3 ± 0,2) g·L⁻¹";
     QTest::newRow("darker than the last")
         << std::optional<int>(4) << std::optional<int>() << 0.0 << 0.0 << "diluer l'échantillon";
     QTest::newRow("lighter than the first")
@@ -310,17 +311,16 @@ void CalibrationEngineTest::colourScale()
     QFETCH(double, u);
     QFETCH(QString, message);
     const ColourScaleReading reading = ReadColourScale({1, 2, 3, 4, 5}, lighter, darker);
-    if (!message.isEmpty()) {
+    if (u == 0) {
         QVERIFY(!reading.concentration);
         QVERIFY2(reading.message.contains(message), qPrintable(reading.message));
         return;
     }
     Near(*reading.concentration, centre, 1e-12, "centre");
     Near(*reading.uncertainty, u, 1e-5, "u");
-    if (centre == 2.5)
-        QCOMPARE(ConcentrationText(reading.concentration, reading.uncertainty,
-                                   QStringLiteral("g·L⁻¹"), 1),
-                 QStringLiteral("C = (2,5 ± 0,3) g·L⁻¹"));
+    QCOMPARE(
+        ConcentrationText(reading.concentration, reading.uncertainty, QStringLiteral("g·L⁻¹"), 1),
+        message);
 }
 
 void CalibrationEngineTest::warnings_data()
@@ -338,7 +338,7 @@ void CalibrationEngineTest::warnings_data()
     QTest::newRow("O1: no far point (1,93 s)")
         << InputOf(Cadmium(), {0.0712}) << "éloigné" << false << true << true;
     QTest::newRow("far point flagged, kept")
-        << InputOf(farPoint, {0.0712}) << "résidu de 2,9 s" << true << true << true;
+        << InputOf(farPoint, {0.0712}) << "résidu de 2,93 s" << true << true << true;
     QTest::newRow("slope b/u(b) = 7,1")
         << InputOf(slope, {0.3}) << "b/u(b) = 7,1" << true << true << false;
     QTest::newRow("extrapolation above")
@@ -373,6 +373,26 @@ void CalibrationEngineTest::warnings_data()
                                 << true << true << false;
     QTest::newRow("zero slope") << InputOf(PointsOf({1, 2, 3}, {0.2, 0.1, 0.2}), {0.15}) << "nulle"
                                 << true << false << false;
+    // Every reading the same (an instrument unplugged): the fit's slope is rounding.
+    QTest::newRow("flat line") << InputOf(
+        PointsOf({0.1, 0.2, 0.3, 0.4, 0.5}, Repeated(0.123456789, 5)), {0.123456789})
+                               << "La pente est nulle" << true << false << false;
+    QTest::newRow("flat line, far from zero")
+        << InputOf(PointsOf({1, 2, 3}, Repeated(1234.5678, 3)), {1234.5678}, FitModel::Affine,
+                   ReadingKind::Other)
+        << "La pente est nulle" << true << false << false;
+    // Exercise data on y = 0,05 + 0,1·x: the affine fit has no scatter, and a clear intercept.
+    const Points onLine = PointsOf({1, 2, 3, 4, 5}, {0.15, 0.25, 0.35, 0.45, 0.55});
+    QTest::newRow("intercept without scatter")
+        << InputOf(onLine, {0.3}, FitModel::Proportional) << "nulle (a = 0,0500, sans dispersion)"
+        << true << true << true;
+    QTest::newRow("through the origin exactly: no intercept")
+        << InputOf(PointsOf({1, 2, 3, 4, 5}, {0.1, 0.2, 0.3, 0.4, 0.5}), {0.3},
+                   FitModel::Proportional)
+        << "ordonnée à l'origine" << false << true << false;
+    QTest::newRow("readings of 1e300") << InputOf(PointsOf({1, 2, 3}, {1e300, 2e300, 3.1e300}),
+                                                  {2e300}, FitModel::Affine, ReadingKind::Other)
+                                       << "trop grands" << true << false << false;
 }
 
 void CalibrationEngineTest::warnings()

@@ -2,6 +2,7 @@
 
 #include "app/windowregistry.h"
 #include "calculator/reportcommands.h"
+#include "controls/budgetchart.h"
 #include "runtime/windowscroller.h"
 #include "runtime/zoom.h"
 
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -72,6 +74,16 @@ void FillCadmium()
     Type(Window(), QStringLiteral("sampleMeasure"), QStringLiteral("0,0712; 0,0716"));
 }
 
+// The budget's bars, by their labels.
+QStringList BudgetLabels()
+{
+    QStringList labels;
+    for (const BudgetBar &bar :
+         Control<BudgetChart>(Window(), QStringLiteral("calibrationBudget"))->bars())
+        labels << bar.label;
+    return labels;
+}
+
 bool Readable(const QString &text)
 {
     return !text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)
@@ -99,6 +111,8 @@ private slots:
     void typedConcentrationIsExact();
     void badInput_data();
     void badInput();
+    void degenerateTablesDraw_data();
+    void degenerateTablesDraw();
     void pasteAndCopy();
     void colourScale();
     void simulation();
@@ -185,8 +199,12 @@ void TestCalibrationWindow::namedControls_data()
     for (const char *shown : {"fitResult", "sampleConcentration", "twoDigits",
                               "relativeUncertainty", "zScore", "simulationSummary"})
         QTest::newRow(shown) << shown << "QLabel";
-    for (const char *chart : {"calibrationBudget", "calibrationChart", "histogram"})
-        QTest::newRow(chart) << chart << "QWidget";
+    QTest::newRow("calibrationBudget") << "calibrationBudget"
+                                       << "BudgetChart";
+    QTest::newRow("calibrationChart") << "calibrationChart"
+                                      << "CalibrationChart";
+    QTest::newRow("histogram") << "histogram"
+                               << "HistogramChart";
 }
 
 void TestCalibrationWindow::namedControls()
@@ -288,9 +306,7 @@ void TestCalibrationWindow::planFillsTheTable()
         table->item(row, 1)->setText(readings[row]);
     Type(Window(), QStringLiteral("sampleMeasure"), QStringLiteral("0,250"));
     QVERIFY(Shown(QStringLiteral("sampleConcentration")).startsWith(QStringLiteral("C = (")));
-    auto *budget = Window()->findChild<QWidget *>(QStringLiteral("calibrationBudget"));
-    QCOMPARE(budget->property("accessibleName").toString(),
-             QStringLiteral("bilan des incertitudes"));
+    QCOMPARE(BudgetLabels(), (QStringList{"droite d'étalonnage", "erreurs communes aux étalons"}));
 
     // A range beyond the stock says why and changes nothing.
     Type(Window(), QStringLiteral("highestConcentration"), QStringLiteral("2e-3"));
@@ -308,6 +324,15 @@ void TestCalibrationWindow::typedConcentrationIsExact()
     QVERIFY(table->item(2, 2)->text().isEmpty());
     QVERIFY(table->item(2, 4)->text().isEmpty());
     QVERIFY(table->item(1, 2)->text().startsWith(QStringLiteral("burette")));
+    QCOMPARE(BudgetLabels(), QStringList{"droite d'étalonnage"});
+    // Typed back, the plan's text is still a typed concentration; removing a row above keeps
+    // each planned row its own figures.
+    table->item(2, 0)->setText(QStringLiteral("0,0003000"));
+    QCOMPARE(BudgetLabels(), QStringList{"droite d'étalonnage"});
+    table->setCurrentCell(0, 0);
+    Click(Window(), QStringLiteral("removePoint"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("10"));
+    QVERIFY(table->item(1, 3)->text().isEmpty());
 }
 
 void TestCalibrationWindow::badInput_data()
@@ -329,13 +354,11 @@ void TestCalibrationWindow::badInput()
     FillCadmium();
     QTableWidget *table = Table();
     table->item(2, column)->setText(text);
-    QVERIFY(!table->item(2, column)->toolTip().isEmpty() || text.size() == 10000);
+    QVERIFY(!table->item(2, column)->toolTip().isEmpty());
+    // The row is left out: four standards, twelve points; the text stays as typed.
     const QString fit = Shown(QStringLiteral("fitResult"));
-    if (text.size() < 10000) {
-        // The row is left out: four standards, twelve points.
-        QVERIFY2(fit.contains(QStringLiteral("n = 12")), qPrintable(fit));
-        QCOMPARE(table->item(2, column)->text(), text);
-    }
+    QVERIFY2(fit.contains(QStringLiteral("n = 12")), qPrintable(fit));
+    QCOMPARE(table->item(2, column)->text(), text);
     for (const QString name : {"fitResult", "sampleConcentration", "twoDigits",
                                "relativeUncertainty", "calibrationWarnings"})
         QVERIFY2(Readable(Shown(name)), qPrintable(Shown(name)));
@@ -347,6 +370,65 @@ void TestCalibrationWindow::badInput()
     QCOMPARE(Shown(QStringLiteral("sampleConcentration")), QStringLiteral("—"));
     Type(Window(), QStringLiteral("stockConcentration"), QStringLiteral("0"));
     QVERIFY(!ShownText(Control(Window(), QStringLiteral("stockConcentrationMessage"))).isEmpty());
+}
+
+using Rows = QList<QPair<QString, QString>>;
+
+void TestCalibrationWindow::degenerateTablesDraw_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("warning");
+    Rows flat;
+    for (const char *c : {"0,1", "0,2", "0,3", "0,4", "0,5"})
+        flat << qMakePair(QString::fromLatin1(c), QStringLiteral("0,123456789"));
+    QTest::newRow("flat line") << flat << "0,123456789"
+                               << "—"
+                               << "La pente est nulle";
+    QTest::newRow("one point") << Rows{{"0,1", "0,2"}} << "0,15"
+                               << "—"
+                               << "deux concentrations différentes";
+    QTest::newRow("equal concentrations")
+        << Rows{{"0,2", "0,1"}, {"0,2", "0,2"}, {"0,2", "0,3"}} << "0,2"
+        << "—"
+        << "deux concentrations différentes";
+    QTest::newRow("readings of 1e300")
+        << Rows{{"1", "1e300"}, {"2", "2e300"}, {"3", "3,1e300"}} << "2e300"
+        << "—"
+        << "trop grands";
+    QTest::newRow("readings of ±1e308")
+        << Rows{{"1", "-1e308"}, {"2", "1e308"}, {"3", "1,7e308"}} << "1e308"
+        << "—"
+        << "trop grands";
+    QTest::newRow("sample far outside the range")
+        << Rows{{"0,1", "0,028; 0,029"}, {"0,5", "0,135; 0,131"}, {"0,9", "0,215; 0,230"}} << "300"
+        << "C = ("
+        << "hors de la gamme";
+}
+
+// Whatever the table, the window writes a sentence and its charts draw, finish and warn of
+// nothing (no place that is not a number).
+void TestCalibrationWindow::degenerateTablesDraw()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QString, sample);
+    QFETCH(QString, result);
+    QFETCH(QString, warning);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
+    FillTable(rows);
+    Type(Window(), QStringLiteral("sampleMeasure"), sample);
+    QVERIFY2(Shown(QStringLiteral("sampleConcentration")).startsWith(result),
+             qPrintable(Shown(QStringLiteral("sampleConcentration"))));
+    QVERIFY2(Shown(QStringLiteral("calibrationWarnings")).contains(warning),
+             qPrintable(Shown(QStringLiteral("calibrationWarnings"))));
+    Click(Window(), QStringLiteral("simulate"));
+    for (const char *name : {"calibrationChart", "histogram", "calibrationBudget"}) {
+        QWidget *chart = Control(Window(), QString::fromLatin1(name));
+        chart->resize(600, 400);
+        QImage image(chart->size(), QImage::Format_RGB32);
+        chart->render(&image);
+    }
 }
 
 void TestCalibrationWindow::pasteAndCopy()

@@ -1,10 +1,16 @@
+#include "controls/axisticks.h"
 #include "controls/budgetchart.h"
+#include "controls/calibrationchart.h"
 #include "controls/histogramchart.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtMath>
+
+#include <cmath>
+#include <limits>
 
 // The scales and the figures the charts write, and a budget drawn on a page as on the screen.
 class TestCharts : public QObject
@@ -19,6 +25,8 @@ private slots:
     void shareText_data();
     void shareText();
     void budgetBarsAreAsLongAsTheirShares();
+    void everyFiniteRangeDraws_data();
+    void everyFiniteRangeDraws();
 };
 
 void TestCharts::niceTicks_data()
@@ -35,6 +43,15 @@ void TestCharts::niceTicks_data()
     QTest::newRow("reversed") << 10.0 << 0.0 << 6 << QList<double>{0, 2, 4, 6, 8, 10};
     QTest::newRow("one value") << 2.0 << 2.0 << 6 << QList<double>{2};
     QTest::newRow("not a number") << qQNaN() << 1.0 << 6 << QList<double>{};
+    // A step finer than the values' ulps, or wider than the largest double: the middle alone.
+    QTest::newRow("a few ulps far from zero")
+        << 0.123456789 << std::nextafter(std::nextafter(0.123456789, 1.0), 1.0) << 6
+        << QList<double>{std::nextafter(0.123456789, 1.0)};
+    QTest::newRow("±1e308, three ticks")
+        << -1.5e308 << 1.5e308 << 5 << QList<double>{-1e308, 0, 1e308};
+    QTest::newRow("the largest doubles, two at most")
+        << -std::numeric_limits<double>::max() << std::numeric_limits<double>::max() << 2
+        << QList<double>{0};
 }
 
 void TestCharts::niceTicks()
@@ -124,6 +141,50 @@ void TestCharts::budgetBarsAreAsLongAsTheirShares()
     QVERIFY2(qAbs(first - 3 * second) <= 3,
              qPrintable(QStringLiteral("%1 and %2 pixels").arg(first).arg(second)));
     QVERIFY(firstColour != secondColour);
+}
+
+void TestCharts::everyFiniteRangeDraws_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    const double largest = std::numeric_limits<double>::max();
+    QTest::newRow("a few ulps far from zero") << 0.123456789 << std::nextafter(0.123456789, 1.0);
+    QTest::newRow("a few ulps at zero") << 0.0 << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("±1e308") << -1e308 << 1e308;
+    QTest::newRow("the largest doubles") << -largest << largest;
+    QTest::newRow("one value") << 2.0 << 2.0;
+}
+
+// The calibration chart and the histogram draw any finite range, however narrow or wide, at
+// places that are numbers: Qt warns of none.
+void TestCharts::everyFiniteRangeDraws()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const double middle = low / 2 + high / 2;
+    CalibrationPlot plot;
+    plot.points = {{low, low}, {middle, middle}, {high, high}};
+    plot.intercept = middle;
+    plot.slope = 0;
+    plot.residuals = {low, 0, high};
+    plot.sampleReading = high;
+    plot.sampleConcentration = middle;
+    plot.sampleUncertainty = high;
+    QImage image(600, 400, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        PaintCalibrationChart(painter, image.rect(), plot);
+    }
+    HistogramChart histogram;
+    histogram.resize(600, 300);
+    histogram.setHistogram({1, 3, 2}, low, high,
+                           {{low, QStringLiteral("C − u"), false},
+                            {middle, QStringLiteral("C"), true},
+                            {high, QStringLiteral("C + u"), false}});
+    histogram.render(&image);
+    for (const double tick : NiceTicks(low, high, 6))
+        QVERIFY(std::isfinite(tick));
 }
 
 QTEST_MAIN(TestCharts)

@@ -1,20 +1,16 @@
-#include "calibration/calibrationwindow.h"
+#include "calibration/window/calibrationwindow.h"
 
 #include "calculator/reportcommands.h"
-#include "calibration/assaywriting.h"
-#include "calibration/calibrationhelp.h"
-#include "calibration/calibrationtable.h"
-#include "calibration/resampling.h"
+#include "calibration/window/calibrationhelp.h"
+#include "calibration/window/calibrationtable.h"
 #include "controls/budgetchart.h"
+#include "controls/calibrationchart.h"
 #include "controls/histogramchart.h"
 #include "controls/laidoutpieces.h"
-#include "metrology/dilutionplan.h"
+#include "controls/numberfield.h"
+#include "metrology/fieldchecks.h"
 #include "metrology/glasswarekeys.h"
 #include "metrology/resultwriting.h"
-#include "metrology/typednumber.h"
-#include "preparation/numberfield.h"
-#include "preparation/sheetfields.h"
-#include "preparation/sheetwriting.h"
 #include "runtime/messages.h"
 #include "runtime/zoom.h"
 
@@ -32,8 +28,6 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -59,19 +53,6 @@ QPushButton *NewPushButton(QWidget *parent, const char *name, const QString &cap
 QWidget *FieldRow(QWidget *parent, NumberField *field)
 {
     return EntryWithMessage(parent, field->edit(), field->message());
-}
-
-// The number a field takes now: none when it is empty or refused.
-std::optional<double> Taken(const NumberField *field)
-{
-    if (!field->message()->text().isEmpty())
-        return std::nullopt;
-    return ReadDecimal(field->edit()->text());
-}
-
-QString AtLeastZero(double value)
-{
-    return value >= 0 ? QString() : QStringLiteral("Saisissez un nombre positif ou nul.");
 }
 
 // "pipette 10 mL", "fiole 100 mL": the sample's dilution in one row.
@@ -105,39 +86,6 @@ void FillChoices(QComboBox *combo, const QList<Entry> &entries, Value Entry::*va
 {
     for (const Entry &entry : entries)
         combo->addItem(entry.*text, int(entry.*value));
-}
-
-QList<RelativeError> GlasswareErrors(const Glassware &flask, const Glassware &pipette,
-                                     const GlassUse &use)
-{
-    QList<RelativeError> errors;
-    for (const ErrorSource &source : FlaskFactor(flask, use).sources)
-        errors << RelativeError{flask.name(), source.law, source.width / flask.millilitres, 1};
-    errors << RelativeError{pipette.name(), use.toleranceLaw,
-                            pipette.tolerance(use.glassClass) / pipette.millilitres, -1};
-    return errors;
-}
-
-// The material, then the numbered steps.
-QStringList ProtocolLines(const RangePlan &plan)
-{
-    QStringList lines{QStringLiteral("Matériel :")};
-    for (const QString &line : plan.material)
-        lines << QStringLiteral("- ") + line;
-    lines << QStringLiteral("Mode opératoire :");
-    for (qsizetype i = 0; i < plan.steps.size(); ++i)
-        lines << QStringLiteral("%1. %2").arg(i + 1).arg(plan.steps[i]);
-    return lines;
-}
-
-QList<BudgetBar> BudgetBarsOf(const QList<AssayBudgetLine> &budget)
-{
-    QList<BudgetBar> bars;
-    for (const AssayBudgetLine &line : budget)
-        bars << BudgetBar{line.name,
-                          QStringLiteral("u relative : %1").arg(PercentText(line.relative, 2)),
-                          line.share};
-    return bars;
 }
 
 } // namespace
@@ -267,9 +215,8 @@ QGroupBox *CalibrationWindow::buildMeasures()
                                     DilutionComboLetters);
     dilutionMessage = NewTextLabel(group, "sampleDilutionMessage");
     modelCombo = NewListCombo(group, "model", QStringLiteral("modèle"), ComboLetters);
-    modelCombo->addItem(QStringLiteral("affine : y = a + b·C"), int(FitModel::Affine));
-    modelCombo->addItem(QStringLiteral("proportionnel : y = k·C"), int(FitModel::Proportional));
-    referenceField = new NumberField(group, "referenceValue", AtLeastZero, true);
+    FillChoices(modelCombo, FitModels(), &FitModelText::model, &FitModelText::choice);
+    referenceField = new NumberField(group, "referenceValue", AtLeastZeroProblem, true);
     referenceField->edit()->setPlaceholderText(QStringLiteral("facultative"));
     bracketRow = new QWidget(group);
     auto *brackets = new QHBoxLayout(bracketRow);
@@ -361,6 +308,16 @@ void CalibrationWindow::connectControls()
                              lowCombo, highCombo, unitCombo})
         connect(combo, &QComboBox::currentIndexChanged, this, changed);
     connect(table, &QTableWidget::itemChanged, this, changed);
+    // A row's planned standard follows its row wherever rows come and go.
+    m_plannedRows = QList<std::optional<PlannedRow>>(table->rowCount());
+    connect(table->model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) {
+                m_plannedRows.insert(first, last - first + 1, std::nullopt);
+            });
+    connect(table->model(), &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                m_plannedRows.remove(first, last - first + 1);
+            });
     connect(planButton, &QPushButton::clicked, this, &CalibrationWindow::plan);
     connect(simulateButton, &QPushButton::clicked, this, &CalibrationWindow::simulate);
 }
@@ -411,59 +368,35 @@ void CalibrationWindow::fillGlassware()
     refresh();
 }
 
-QString CalibrationWindow::unitChoice() const
+bool CalibrationWindow::fillBrackets(const QStringList &tubes)
 {
-    return CalibrationUnitTextOf(CalibrationUnit(unitCombo->currentData().toInt())).choice;
-}
-
-QString CalibrationWindow::unitWritten() const
-{
-    return CalibrationUnitTextOf(CalibrationUnit(unitCombo->currentData().toInt())).written;
-}
-
-ReadingKind CalibrationWindow::readingKind() const
-{
-    return ReadingKind(kindCombo->currentData().toInt());
+    if (tubes == m_tubeNames)
+        return false;
+    m_tubeNames = tubes;
+    const QSignalBlocker quietLow(lowCombo);
+    const QSignalBlocker quietHigh(highCombo);
+    lowCombo->clear();
+    highCombo->clear();
+    lowCombo->addItem(QStringLiteral("plus clair que le premier tube"), -1);
+    for (qsizetype i = 0; i < tubes.size(); ++i) {
+        lowCombo->addItem(tubes[i], int(i));
+        highCombo->addItem(tubes[i], int(i));
+    }
+    highCombo->addItem(QStringLiteral("plus foncé que le dernier tube"), -1);
+    return true;
 }
 
 void CalibrationWindow::plan()
 {
-    const std::optional<double> stock = Taken(stockField);
-    const std::optional<double> lowest = Taken(lowestField);
-    const std::optional<double> highest = Taken(highestField);
-    const std::optional<Glassware> flask = GlasswareWithKey(flaskCombo->currentData().toString());
-    if (!stock || !lowest || !highest || !flask) {
-        planMessage->setText(!flask ? QStringLiteral("Cochez au moins une fiole jaugée sur la "
-                                                     "fiche de préparation.")
-                                    : QStringLiteral("Saisissez la solution mère et les "
-                                                     "concentrations extrêmes de la gamme."));
-        return;
+    m_planningAsked = choices().planning;
+    const PlanningOutcome outcome = PlanningOf(*m_planningAsked, m_equipment);
+    if (outcome.range) {
+        m_range = outcome.range;
+        const QList<TableRowTexts> rows = PlannedRows(m_range->plan);
+        table->setRows(rows);
+        for (qsizetype i = 0; i < rows.size() && i < m_plannedRows.size(); ++i)
+            m_plannedRows[i] = PlannedRow{rows[i].concentration, *rows[i].plannedStandard};
     }
-    PlanRequest request;
-    request.stock = *stock;
-    // Empty: half a unit of the last digit typed, rectangular; typed: a standard uncertainty.
-    const std::optional<double> typedU = Taken(stockUncertaintyField);
-    const double half = HalfUnitOfLastDigit(stockField->edit()->text()).value_or(0);
-    const RelativeError stockError =
-        typedU ? RelativeError{QStringLiteral("solution mère"), Law::Normal, *typedU / *stock}
-               : RelativeError{QStringLiteral("solution mère"), Law::Rectangular, half / *stock};
-    request.stockUncertainty = *stock * stockError.relativeUncertainty();
-    request.lowest = *lowest;
-    request.highest = *highest;
-    request.count = countSpin->value();
-    request.flask = *flask;
-    request.strategy = PlanStrategy(strategyCombo->currentData().toInt());
-    request.atHand = m_equipment.atHand;
-    request.use = m_equipment.use;
-    const RangePlan plan = PlanRange(request);
-    planMessage->setText(plan.problem);
-    protocolMemo->setPlainText(plan.standards.isEmpty() ? QString()
-                                                        : ProtocolLines(plan).join(u'\n'));
-    if (plan.standards.isEmpty())
-        return;
-    m_plan = plan;
-    m_stockError = stockError;
-    table->showPlan(plan);
     refresh();
 }
 
@@ -484,271 +417,138 @@ void CalibrationWindow::removePoint()
 
 void CalibrationWindow::copyTable()
 {
-    QApplication::clipboard()->setText(table->tabSeparated());
+    QApplication::clipboard()->setText(CalibrationOf(choices(), m_equipment).copiedTable);
 }
 
-AssayInput CalibrationWindow::assayInput(const QList<TableRow> &rows,
-                                         const QList<double> &sampleReadings) const
+CalibrationChoices CalibrationWindow::choices() const
 {
-    AssayInput input;
-    input.model = FitModel(modelCombo->currentData().toInt());
-    input.kind = readingKind();
-    bool allPlanned = true;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (!rows[i].usable())
-            continue;
-        allPlanned = allPlanned && table->planned(int(i));
-        for (const double reading : rows[i].readings)
-            input.points << CalibrationPoint{*rows[i].concentration, reading};
-    }
-    // Typed concentrations are exact; the stock's error is common to planned ones only.
-    if (allPlanned && m_stockError && !input.points.isEmpty())
-        input.common << *m_stockError;
-    input.sampleReadings = sampleReadings;
-    if (dilutionCombo->currentData().toBool()) {
-        const std::optional<Glassware> pipette =
-            GlasswareWithKey(pipetteCombo->currentData().toString());
-        const std::optional<Glassware> flask =
-            GlasswareWithKey(sampleFlaskCombo->currentData().toString());
-        if (pipette && flask && flask->millilitres > pipette->millilitres) {
-            input.dilutionFactor = flask->millilitres / pipette->millilitres;
-            input.dilution = GlasswareErrors(*flask, *pipette, m_equipment.use);
-        }
-    }
-    input.reference = Taken(referenceField);
-    return input;
+    CalibrationChoices choices;
+    PlanningTexts &planning = choices.planning;
+    planning.stock = stockField->edit()->text();
+    planning.stockUncertainty = stockUncertaintyField->edit()->text();
+    planning.lowest = lowestField->edit()->text();
+    planning.highest = highestField->edit()->text();
+    planning.count = countSpin->value();
+    planning.flaskKey = flaskCombo->currentData().toString();
+    planning.strategy = PlanStrategy(strategyCombo->currentData().toInt());
+    choices.planningAsked = m_planningAsked;
+    choices.range = m_range;
+    choices.unit = CalibrationUnit(unitCombo->currentData().toInt());
+    choices.kind = ReadingKind(kindCombo->currentData().toInt());
+    choices.rows = table->typed();
+    for (qsizetype i = 0; i < choices.rows.size() && i < m_plannedRows.size(); ++i)
+        if (m_plannedRows[i] && m_plannedRows[i]->concentration == choices.rows[i].concentration)
+            choices.rows[i].plannedStandard = m_plannedRows[i]->standard;
+    choices.sampleReadings = sampleEdit->text();
+    choices.diluted = dilutionCombo->currentData().toBool();
+    choices.pipetteKey = pipetteCombo->currentData().toString();
+    choices.sampleFlaskKey = sampleFlaskCombo->currentData().toString();
+    choices.model = FitModel(modelCombo->currentData().toInt());
+    choices.reference = referenceField->edit()->text();
+    const auto tube = [](QComboBox *combo) -> std::optional<int> {
+        const int data = combo->currentData().toInt();
+        return data >= 0 ? std::optional<int>(data) : std::nullopt;
+    };
+    choices.lighterTube = tube(lowCombo);
+    choices.darkerTube = tube(highCombo);
+    return choices;
 }
 
 void CalibrationWindow::refresh()
 {
     if (!table)
         return;
-    const ReadingKindText &kind = ReadingKindTextOf(readingKind());
-    table->setHeaders(unitChoice(), kind.symbol);
-    const bool tint = kind.kind == ReadingKind::Tint;
+    // A concentration typed over the plan's is exact: the row is the plan's no more, even if
+    // the plan's text comes back.
+    const QList<TableRowTexts> typed = table->typed();
+    for (qsizetype i = 0; i < typed.size() && i < m_plannedRows.size(); ++i)
+        if (m_plannedRows[i] && m_plannedRows[i]->concentration != typed[i].concentration)
+            m_plannedRows[i].reset();
+    CalibrationChoices shown = choices();
+    const QString shownProtocol = m_content.protocol;
+    m_content = CalibrationOf(shown, m_equipment);
+    // New tubes fill the colour scale's lists again, and the tubes chosen with them.
+    if (fillBrackets(m_content.tubeNames)) {
+        shown = choices();
+        m_content = CalibrationOf(shown, m_equipment);
+    }
+    render(shown);
+    // Written again only when it changes, so that a keystroke elsewhere keeps its scrolling.
+    if (m_content.protocol != shownProtocol)
+        protocolMemo->setPlainText(m_content.protocol);
+}
+
+void CalibrationWindow::render(const CalibrationChoices &shown)
+{
+    const bool tint = shown.kind == ReadingKind::Tint;
     bracketRow->setEnabled(tint);
     sampleEdit->setEnabled(!tint);
     modelCombo->setEnabled(!tint);
-    const bool diluted = dilutionCombo->currentData().toBool();
-    pipetteCombo->setEnabled(diluted);
-    sampleFlaskCombo->setEnabled(diluted);
-    clearSimulation(QStringLiteral("Cliquez sur « simuler »."));
+    pipetteCombo->setEnabled(shown.diluted);
+    sampleFlaskCombo->setEnabled(shown.diluted);
 
-    const QList<TableRow> rows = table->readRows();
-    if (tint) {
-        showColourScale(rows);
-        return;
-    }
-    QString sampleProblem;
-    const QList<double> sampleReadings = ReadReadings(sampleEdit->text(), &sampleProblem);
-    sampleMessage->setText(sampleProblem);
-    m_input = assayInput(rows, sampleReadings);
-    dilutionMessage->setText(diluted && m_input.dilution.isEmpty()
-                                 ? QStringLiteral("Choisissez une fiole plus grande que la "
-                                                  "pipette.")
-                             : diluted ? QStringLiteral("facteur de dilution F = %1")
-                                             .arg(FrenchNumber(m_input.dilutionFactor, 4))
-                                       : QString());
-    dilutionMessage->setVisible(diluted);
-    const Assay assay = AssayOf(m_input);
-    m_assay = assay;
-    showAssay(assay);
-    showPlot(assay, m_input);
-}
+    planMessage->setText(m_content.planMessage);
+    table->setHeaders(m_content.tableHeaders);
+    table->showRows(m_content.rows);
+    sampleMessage->setText(m_content.sampleProblem);
+    dilutionMessage->setText(m_content.dilutionMessage);
+    dilutionMessage->setVisible(shown.diluted);
 
-void CalibrationWindow::showAssay(const Assay &assay)
-{
-    m_shown = ShownResult{};
-    m_shown.fit = assay.fit ? FitText(*assay.fit, ReadingKindTextOf(m_input.kind).symbol)
-                            : QStringLiteral("Pas de droite.");
-    writeConcentration(assay.concentration, assay.uncertainty);
-    m_shown.z = assay.z ? ComparisonLine(*assay.z) : QString();
-    m_shown.warnings = assay.warnings;
-    if (m_input.sampleReadings.isEmpty() && assay.fit)
-        m_shown.warnings << QStringLiteral("Saisissez la mesure de l'échantillon.");
-    m_shown.budget = BudgetBarsOf(assay.budget);
-    showResult();
-}
+    fitLabel->setText(m_content.fit);
+    resultLabel->setText(m_content.result);
+    twoDigitsLabel->setText(m_content.twoDigits);
+    relativeLabel->setText(m_content.relative);
+    zLabel->setText(m_content.z);
+    warningsMemo->setPlainText(m_content.warnings.join(u'\n'));
+    budgetChart->setBars(m_content.budget);
+    if (m_content.plot)
+        chart->setPlot(*m_content.plot);
+    else
+        chart->clear(m_content.chartMessage);
 
-void CalibrationWindow::writeConcentration(const std::optional<double> &concentration,
-                                           const std::optional<double> &uncertainty)
-{
-    m_shown.result = ConcentrationText(concentration, uncertainty, unitWritten(), 1);
-    m_shown.twoDigits = uncertainty
-                            ? QStringLiteral("avec deux chiffres : ")
-                                  + ConcentrationText(concentration, uncertainty, unitWritten(), 2)
-                            : QString();
-    m_shown.relative = RelativeUncertaintyText(concentration, uncertainty);
-}
-
-void CalibrationWindow::showResult()
-{
-    fitLabel->setText(m_shown.fit);
-    resultLabel->setText(m_shown.result);
-    twoDigitsLabel->setText(m_shown.twoDigits);
-    relativeLabel->setText(m_shown.relative);
-    zLabel->setText(m_shown.z);
-    warningsMemo->setPlainText(m_shown.warnings.join(u'\n'));
-    budgetChart->setBars(m_shown.budget);
-}
-
-void CalibrationWindow::showPlot(const Assay &assay, const AssayInput &input)
-{
-    if (!assay.fit) {
-        chart->clear(QStringLiteral("Saisissez au moins deux étalons."));
-        return;
-    }
-    CalibrationPlot plot;
-    for (const CalibrationPoint &point : input.points)
-        plot.points << QPointF(point.concentration, point.reading);
-    plot.intercept = assay.fit->a;
-    plot.slope = assay.fit->b;
-    plot.residuals = assay.fit->residuals;
-    if (assay.reading && assay.concentration) {
-        plot.sampleReading = assay.reading->y0;
-        plot.sampleConcentration = assay.reading->x0;
-        if (assay.uncertainty)
-            plot.sampleUncertainty = *assay.uncertainty / input.dilutionFactor;
-    }
-    plot.xTitle = QStringLiteral("C (%1)").arg(unitChoice());
-    plot.yTitle = ReadingKindTextOf(input.kind).choice;
-    chart->setPlot(plot);
-}
-
-void CalibrationWindow::fillBrackets(const QList<double> &concentrations)
-{
-    if (concentrations == m_bracketConcentrations)
-        return;
-    m_bracketConcentrations = concentrations;
-    const QSignalBlocker quietLow(lowCombo);
-    const QSignalBlocker quietHigh(highCombo);
-    lowCombo->clear();
-    highCombo->clear();
-    lowCombo->addItem(QStringLiteral("plus clair que le premier tube"), -1);
-    for (qsizetype i = 0; i < concentrations.size(); ++i) {
-        const QString text =
-            QStringLiteral("tube à %1 %2").arg(FrenchNumber(concentrations[i], 3), unitChoice());
-        lowCombo->addItem(text, int(i));
-        highCombo->addItem(text, int(i));
-    }
-    highCombo->addItem(QStringLiteral("plus foncé que le dernier tube"), -1);
-}
-
-void CalibrationWindow::showColourScale(const QList<TableRow> &rows)
-{
-    QList<double> concentrations;
-    for (const TableRow &row : rows)
-        if (row.concentration && row.concentrationProblem.isEmpty()
-            && !concentrations.contains(*row.concentration))
-            concentrations << *row.concentration;
-    std::sort(concentrations.begin(), concentrations.end());
-    fillBrackets(concentrations);
-    const auto index = [](QComboBox *combo) -> std::optional<int> {
-        const int data = combo->currentData().toInt();
-        return data >= 0 ? std::optional<int>(data) : std::nullopt;
-    };
-    const ColourScaleReading reading =
-        ReadColourScale(concentrations, index(lowCombo), index(highCombo));
-    m_assay.reset();
-    m_input = {};
-    m_input.kind = ReadingKind::Tint;
-    m_shown = ShownResult{};
-    m_shown.fit = reading.low ? QStringLiteral("échelle de teintes : entre %1 et %2 %3")
-                                    .arg(FrenchNumber(*reading.low, 3),
-                                         FrenchNumber(*reading.high, 3), unitChoice())
-                              : QStringLiteral("échelle de teintes");
-    writeConcentration(reading.concentration, reading.uncertainty);
-    if (!reading.message.isEmpty())
-        m_shown.warnings << reading.message;
-    showResult();
-    chart->clear(QStringLiteral("Échelle de teintes : pas de droite."));
-}
-
-void CalibrationWindow::clearSimulation(const QString &message)
-{
-    m_simulation.reset();
-    m_simulationText.clear();
+    m_simulationLine.clear();
     summaryLabel->clear();
-    histogram->clear(message);
+    histogram->clear(QStringLiteral("Cliquez sur « simuler »."));
 }
 
 void CalibrationWindow::simulate()
 {
-    if (!m_assay || !m_assay->fit || !m_assay->reading || !m_assay->uncertainty) {
-        clearSimulation(QStringLiteral("Pas de concentration avec une incertitude à simuler."));
+    m_simulationLine.clear();
+    summaryLabel->clear();
+    if (!m_content.simulation) {
+        histogram->clear(m_content.noSimulation);
         return;
     }
-    ResamplingInput input{*m_assay->fit,          {},
-                          m_assay->reading->y0,   m_assay->reading->m,
-                          m_input.dilutionFactor, m_input.common + m_input.dilution};
-    for (const CalibrationPoint &point : m_input.points)
-        input.concentrations << point.concentration;
     const std::optional<SimulationSummary> summary =
-        Resample(input, m_equipment.draws, DefaultSeed);
+        Resample(*m_content.simulation, m_equipment.draws, DefaultSeed);
+    const CalibrationSimulationWriting writing = WriteSimulation(m_content, summary);
     if (!summary) {
-        clearSimulation(QStringLiteral("Aucune dispersion à simuler (s = 0)."));
+        histogram->clear(writing.message);
         return;
     }
-    m_simulation = summary;
-    m_simulationText = ResamplingText(*summary, unitWritten());
-    summaryLabel->setText(m_simulationText);
-    const double c = *m_assay->concentration;
-    const double u = *m_assay->uncertainty;
+    m_simulationLine = writing.reportLine;
+    summaryLabel->setText(writing.summary);
+    QList<HistogramChart::Mark> marks;
+    for (const HistogramMark &mark : std::as_const(m_content.marks))
+        marks << HistogramChart::Mark{mark.at, mark.name, mark.main};
     histogram->setHistogram(summary->histogram.counts, summary->histogram.low,
-                            summary->histogram.high,
-                            {{c, QStringLiteral("C"), true},
-                             {c - u, QStringLiteral("C − u"), false},
-                             {c + u, QStringLiteral("C + u"), false}});
+                            summary->histogram.high, marks);
 }
 
 std::optional<LabReport> CalibrationWindow::report() const
 {
-    if (m_input.points.isEmpty() && !m_shown.result.startsWith(u'C'))
+    // Worked out again: the stock as typed since the last change belongs to the report too.
+    const std::optional<CalibrationReport> content = CalibrationOf(choices(), m_equipment).report;
+    if (!content)
         return std::nullopt;
     LabReport report;
     report.title = windowTitle();
-    const auto datum = [&report](const QString &label, const QString &typed, const QString &unit) {
-        if (!typed.trimmed().isEmpty())
-            report.data << ReportDatum{label, typed.trimmed(), unit};
-    };
-    const QString unit = unitChoice();
-    datum(QStringLiteral("solution mère"), stockField->edit()->text(), unit);
-    datum(QStringLiteral("mesure(s) de l'échantillon"), sampleEdit->text(), {});
-    datum(QStringLiteral("valeur de référence"), referenceField->edit()->text(), unit);
-    QStringList &lines = report.account;
-    lines << QStringLiteral("Gamme d'étalonnage (%1) :").arg(kindCombo->currentText());
-    for (const QString &line : table->reportLines())
-        lines << QStringLiteral("  ") + line;
-    if (m_plan)
-        lines << QStringLiteral("Préparation de la gamme :") << ProtocolLines(*m_plan);
-    if (m_input.kind != ReadingKind::Tint)
-        lines << QStringLiteral("Modèle : %1").arg(modelCombo->currentText());
-    lines << m_shown.fit.split(u'\n');
-    if (m_assay && m_assay->reading)
-        lines << QStringLiteral("Lecture : moyenne de %1 mesure(s) de l'échantillon, %2")
-                     .arg(m_assay->reading->m)
-                     .arg(FrenchNumber(m_assay->reading->y0, 4));
-    if (m_input.dilutionFactor != 1)
-        lines << QStringLiteral("Échantillon dilué : F = %1")
-                     .arg(FrenchNumber(m_input.dilutionFactor, 4));
-    lines << QStringLiteral("Résultat : ") + m_shown.result;
-    for (const QString &line : {m_shown.twoDigits, m_shown.relative, m_shown.z})
-        if (!line.isEmpty() && line != QStringLiteral("—"))
-            lines << line;
-    if (!m_shown.budget.isEmpty()) {
-        lines << QStringLiteral("Bilan des incertitudes :");
-        for (const BudgetBar &bar : m_shown.budget)
-            lines << QStringLiteral("- ") + BudgetBarText(bar);
-    }
-    if (!m_shown.warnings.isEmpty()) {
-        lines << QStringLiteral("Avertissements :");
-        for (const QString &warning : m_shown.warnings)
-            lines << QStringLiteral("- ") + warning;
-    }
-    if (!m_simulationText.isEmpty())
-        lines << QStringLiteral("Simulation : ") + m_simulationText;
-    if (!chart->plot().points.isEmpty())
-        report.calibrationChart = chart->plot();
+    for (const CalibrationReportDatum &datum : content->data)
+        report.data << ReportDatum{datum.label, datum.typed, datum.unit};
+    report.account = content->account;
+    if (!m_simulationLine.isEmpty())
+        report.account << m_simulationLine;
+    report.calibrationChart = content->chart;
     return report;
 }
 

@@ -10,10 +10,10 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// A number the user types on the sheet, with its message beside it: a comma or a point both
-// read; a text that is not a number, or a number the field cannot take, shows a clear French
-// message beside it, which wraps and quotes no more than a short start of the text, and changes
-// nothing else. An empty field may stand for a default.
+// A number the user types in a field (a preparation sheet, the calibration range), with its message
+// beside it: a comma or a point both read; a text that is not a number, or a number the field
+// cannot take, shows a clear French message beside it, which wraps and quotes no more than a short
+// start of the text, and changes nothing else. An empty field may stand for a default.
 class NumberField : public QObject
 {
     Q_OBJECT

@@ -1,18 +1,14 @@
 #pragma once
 
 #include "calculator/labreport.h"
-#include "calibration/assay.h"
-#include "calibration/rangeplan.h"
-#include "calibration/tableinput.h"
-#include "controls/budgetchart.h"
-#include "controls/calibrationchart.h"
-#include "metrology/simulation.h"
+#include "calibration/calibrationcontent.h"
 #include "preparation/labequipment.h"
 #include "runtime/form.h"
 
 #include <optional>
 
 class BudgetChart;
+class CalibrationChart;
 class CalibrationTable;
 class HistogramChart;
 class NumberField;
@@ -28,7 +24,8 @@ class QSpinBox;
 // "Gamme d'étalonnage": plans the standards from a stock with the glassware at hand, takes the
 // readings, fits the line and reads the unknown's concentration with its uncertainty, with the
 // warnings a teacher would give, a chart, a simulation and the lab report. A view over the
-// calibration engine: everything is worked out again from what the window holds at every change.
+// calibration engine: at every change the window gathers its choices, and renders what
+// CalibrationOf() makes of them.
 class CalibrationWindow : public Form
 {
     Q_OBJECT
@@ -54,51 +51,36 @@ private:
 
     // The choices the lab's equipment allows, the current ones kept where they still can be.
     void fillGlassware();
+    // The drop-down lists of a colour scale's tubes; whether they changed.
+    bool fillBrackets(const QStringList &tubes);
     void plan();
     void addPoint();
     void removePoint();
     void copyTable();
+    // What the widgets hold, as the engine takes it.
+    CalibrationChoices choices() const;
     // Works everything out again and shows it.
     void refresh();
-    AssayInput assayInput(const QList<TableRow> &rows, const QList<double> &sampleReadings) const;
-    void showAssay(const Assay &assay);
-    void writeConcentration(const std::optional<double> &concentration,
-                            const std::optional<double> &uncertainty);
-    void showResult();
-    void showColourScale(const QList<TableRow> &rows);
-    void fillBrackets(const QList<double> &concentrations);
-    void showPlot(const Assay &assay, const AssayInput &input);
-    void clearSimulation(const QString &message);
+    void render(const CalibrationChoices &shown);
     void simulate();
     std::optional<LabReport> report() const;
     void showHelp();
 
-    QString unitChoice() const;
-    QString unitWritten() const;
-    ReadingKind readingKind() const;
-
     LabEquipment &m_equipment;
-    // What the last change gave, for the report and the simulation.
-    std::optional<Assay> m_assay;
-    AssayInput m_input;
-    // The texts the result shows, written once and shown as they are.
-    struct ShownResult
+    // The range in use and the planning asked last.
+    std::optional<PlannedRange> m_range;
+    std::optional<PlanningTexts> m_planningAsked;
+    // A row's planned standard, while its concentration is the text the plan wrote.
+    struct PlannedRow
     {
-        QString fit;
-        QString result;
-        QString twoDigits;
-        QString relative;
-        QString z;
-        QStringList warnings;
-        QList<BudgetBar> budget;
+        QString concentration;
+        int standard = 0;
     };
-    ShownResult m_shown;
-    QString m_simulationText;
-    std::optional<RangePlan> m_plan;
-    // The stock's error, common to the planned standards, as it was when they were planned.
-    std::optional<RelativeError> m_stockError;
-    std::optional<SimulationSummary> m_simulation;
-    QList<double> m_bracketConcentrations;
+    QList<std::optional<PlannedRow>> m_plannedRows;
+    CalibrationContent m_content;
+    // The last simulation's report line, until the next change.
+    QString m_simulationLine;
+    QStringList m_tubeNames;
     bool m_filling = false;
 
     QScrollArea *scroll = nullptr;

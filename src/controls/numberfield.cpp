@@ -1,7 +1,7 @@
-#include "preparation/numberfield.h"
+#include "controls/numberfield.h"
 
+#include "metrology/fieldchecks.h"
 #include "metrology/typednumber.h"
-#include "preparation/sheetfields.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "calibration/calibrationhelp.h"
+#include "calibration/window/calibrationhelp.h"
 
 QStringList CalibrationHelpLines()
 {
