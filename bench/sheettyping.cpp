@@ -1,6 +1,6 @@
 #include "sheettyping.h"
 
-#include "preparation/simulationrunner.h"
+#include "preparation/window/simulationrunner.h"
 #include "workedexamples.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "solutions/commercialsolutionwindow.h"
 
 #include "calculator/calculatorform.h"
-#include "preparation/sheetpiece.h"
+#include "preparation/window/sheetpiece.h"
 #include "runtime/checkedmath.h"
 #include "runtime/limitedmemo.h"
 #include "solutions/commercialsolutionaccount.h"

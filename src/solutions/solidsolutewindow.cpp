@@ -1,7 +1,7 @@
 #include "solutions/solidsolutewindow.h"
 
 #include "calculator/calculatorform.h"
-#include "preparation/sheetpiece.h"
+#include "preparation/window/sheetpiece.h"
 #include "runtime/checkedmath.h"
 #include "solutions/solidsoluteaccount.h"
 #include "solutions/solidsolutetexts.h"

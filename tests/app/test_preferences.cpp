@@ -6,7 +6,7 @@
 
 #include "app/preferences.h"
 #include "app/windowregistry.h"
-#include "preparation/glasswareshelf.h"
+#include "preparation/window/glasswareshelf.h"
 #include "runtime/zoom.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "calculator/reportcommands.h"
 #include "controls/histogramchart.h"
 #include "numbers/numbers.h"
-#include "preparation/simulationrunner.h"
+#include "preparation/window/simulationrunner.h"
 #include "runtime/form.h"
 #include "runtime/windowscroller.h"
 #include "runtime/zoom.h"

@@ -1,6 +1,6 @@
-#include "preparation/sheetpiece.h"
+#include "preparation/window/sheetpiece.h"
 
-#include "preparation/preparationsheet.h"
+#include "preparation/window/preparationsheet.h"
 
 #include <QPointer>
 

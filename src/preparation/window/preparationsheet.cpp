@@ -1,4 +1,4 @@
-#include "preparation/preparationsheet.h"
+#include "preparation/window/preparationsheet.h"
 
 #include "controls/budgetchart.h"
 #include "controls/histogramchart.h"
@@ -6,10 +6,10 @@
 #include "controls/numberfield.h"
 #include "metrology/glasswarekeys.h"
 #include "metrology/typednumber.h"
-#include "preparation/glasswareshelf.h"
 #include "preparation/protocols.h"
 #include "preparation/sheetfields.h"
-#include "preparation/simulationrunner.h"
+#include "preparation/window/glasswareshelf.h"
+#include "preparation/window/simulationrunner.h"
 #include "runtime/zoom.h"
 
 #include <QApplication>

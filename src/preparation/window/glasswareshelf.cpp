@@ -1,4 +1,4 @@
-#include "preparation/glasswareshelf.h"
+#include "preparation/window/glasswareshelf.h"
 
 #include "metrology/resultwriting.h"
 #include "preparation/labequipment.h"

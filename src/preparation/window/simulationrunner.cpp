@@ -1,4 +1,4 @@
-#include "preparation/simulationrunner.h"
+#include "preparation/window/simulationrunner.h"
 
 #include <QMetaObject>
 #include <QPointer>
