@@ -467,8 +467,9 @@ void CalibrationWindow::refresh()
     CalibrationChoices shown = choices();
     const QString shownProtocol = m_content.protocol;
     m_content = CalibrationOf(shown, m_equipment);
-    // New tubes fill the colour scale's lists again, and the tubes chosen with them.
-    if (fillBrackets(m_content.tubeNames)) {
+    // New tubes fill the colour scale's lists again, and the tubes chosen with them, while the
+    // colour scale is shown: until then the lists stay as they were.
+    if (shown.kind == ReadingKind::Tint && fillBrackets(m_content.tubeNames)) {
         shown = choices();
         m_content = CalibrationOf(shown, m_equipment);
     }
