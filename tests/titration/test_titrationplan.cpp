@@ -6,20 +6,13 @@
 #include "titration/relations.h"
 #include "titration/twolines.h"
 
+#include "workedcase.h"
+
 #include <QTest>
 
 #include <cmath>
 
 namespace {
-
-Glassware Find(GlassKind kind, double millilitres)
-{
-    for (const Glassware &glass : GlasswareTable()) {
-        if (glass.kind == kind && glass.millilitres == millilitres)
-            return glass;
-    }
-    qFatal("no such glassware");
-}
 
 QList<Glassware> UsualShelf()
 {
@@ -30,19 +23,6 @@ QList<Glassware> UsualShelf()
     }
     return shelf;
 }
-
-// The worked case: C_B "0.100", V_A 20,00 mL (class A), V_E 15,00 mL in a 25 mL class A
-// burette, read twice, to a drop.
-TitrationBudgetInput WorkedCase()
-{
-    TitrationBudgetInput input;
-    input.titrant = TitrantConcentration{QStringLiteral("0.100"), 0.100, std::nullopt};
-    input.pipette = Find(GlassKind::Pipette, 20);
-    input.equivalenceVolume = 15.00;
-    input.equivalence.burette = Find(GlassKind::Burette, 25);
-    return input;
-}
-
 } // namespace
 
 class TestTitrationPlan : public QObject
