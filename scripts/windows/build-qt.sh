@@ -53,9 +53,23 @@ if [ ! -f source.stamp ]; then
   touch source.stamp
 fi
 
-if [ ! -f configure.stamp ]; then
+# DirectWrite goes with Direct2D: Qt 6.4.2 compiles its DirectWrite font engine only when both
+# are on, while the print support calls it whenever DirectWrite alone is (Qt6PrintSupport.dll
+# then fails to link); GDI draws the text.
+qt_features=(
+  -release -shared -nomake examples -nomake tests
+  -qt-zlib -qt-pcre -qt-harfbuzz -qt-freetype -qt-libpng -qt-libjpeg
+  -no-icu -no-dbus -no-opengl -no-openssl
+  -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-vulkan
+  -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite
+)
+
+# The stamp holds the options it was configured with: other options configure the same build
+# folder again, and ninja then compiles only what they change.
+if [ ! -f configure.stamp ] || [ "$(cat configure.stamp)" != "${qt_features[*]}" ]; then
   say "configuring Qt $QT_VERSION for win32-g++ in $QT_BUILD"
-  rm -rf "$QT_BUILD"
+  [ -f configure.stamp ] || rm -rf "$QT_BUILD"
+  rm -f "$QT_BUILD/CMakeCache.txt"
   mkdir -p "$QT_BUILD"
   # Qt keeps the toolchain file's path: a copy in the cache outlives the clone that built it.
   cp "$MINGW_TOOLCHAIN" "$QT_CACHE/mingw-w64-x86_64.cmake"
@@ -63,11 +77,7 @@ if [ ! -f configure.stamp ]; then
     -prefix "$QT_PREFIX" \
     -xplatform win32-g++ \
     -qt-host-path "$QT_HOST_PREFIX" \
-    -release -shared -nomake examples -nomake tests \
-    -qt-zlib -qt-pcre -qt-harfbuzz -qt-freetype -qt-libpng -qt-libjpeg \
-    -no-icu -no-dbus -no-opengl -no-openssl \
-    -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-vulkan \
-    -no-feature-tabletevent -no-feature-direct2d \
+    "${qt_features[@]}" \
     -- -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$QT_CACHE/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH_CMAKE_DIR="$QT_HOST_CMAKE_DIR" \
@@ -76,7 +86,7 @@ if [ ! -f configure.stamp ]; then
     echo "windows: Qt's configuration failed; see $QT_CACHE/configure.log" >&2
     exit 1
   }
-  touch configure.stamp
+  echo "${qt_features[*]}" >configure.stamp
 fi
 
 say "building Qt $QT_VERSION for Windows ($JOBS jobs; log: $QT_CACHE/build.log)"
